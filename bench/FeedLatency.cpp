@@ -100,7 +100,7 @@ bool Run(int ClientCount, int Changes, TResult& Result) {
 
   std::vector<TSteady::time_point> Sent(static_cast<size_t>(Changes) + 1);
   std::vector<double> HandOverUs;
-  TMatchSnapshot Match;
+  TMatchState Match;
   Match.Red.Name = QStringLiteral("Kim Min-jun");
   Match.Blue.Name = QStringLiteral("Ana Souza");
   for (int Change = 1; Ok && Change <= Changes; ++Change) {

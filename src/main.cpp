@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "board/BoardFeed.h"
 #include "board/BoardPlacement.h"
 #include "board/FeedModuleLoader.h"
 #include "board/InterruptedMatch.h"
+#include "board/MatchFeed.h"
 #include "board/OperatorConsole.h"
 #include "board/ScoreDisplay.h"
 #include "feed/FeedSettings.h"
@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
       TMatch Match(Config, TMatch::TGamepadStart::Later);
       FontConfig.Wait();
       TfrmDorvane frmDorvane(Config, Match);
-      // Goes before the board: it is told of the board's changes until then.
-      TBoardFeed LiveFeed(frmDorvane, Match,
-                          OpenFeedModule(TFeedSettings::Read(SettingsFilePath())));
+      const TMatchFeed LiveFeed(Match, OpenFeedModule(TFeedSettings::Read(SettingsFilePath())));
       // After an update's restart the old board may still hold the socket
       // for a moment: keep trying for a while.
       QTimer Listen;

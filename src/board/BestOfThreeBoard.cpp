@@ -70,7 +70,6 @@ void TfrmDorvane::ShowRoundsWon(int32_t RedRounds, int32_t BlueRounds) {
     shpRoundsWon[static_cast<size_t>(Index + TBestOfThree::RoundsToWin)]->SetLightColor(
         Index < BlueRounds ? FConfig.BluePlayerColor : clUnlitLight);
   }
-  if (OnMatchChanged) OnMatchChanged();
 }
 
 TSide TfrmDorvane::AskRefereeDecision(int32_t Round) {

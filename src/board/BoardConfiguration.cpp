@@ -10,11 +10,9 @@ bool TfrmDorvane::ClockExists() const { return FMatch.RoundFlow().ClockExists();
 
 void TfrmDorvane::ClearWinner() { FMatch.ScoreMgr().SetWinner(TWinner::None); }
 
-// The configured names are the match's from here on, in the record lines too.
-void TfrmDorvane::SetPlayerNames(const QString& RedName, const QString& BlueName) {
-  FMatch.RoundFlow().SetPlayerNames(RedName, BlueName);
-  SetLabelText(lblRedPlayerName, RedName);
-  SetLabelText(lblBluePlayerName, BlueName);
+void TfrmDorvane::SetPlayers(const QString& RedName, const QString& BlueName,
+                             const QString& Division) {
+  FMatch.SetPlayers(RedName, BlueName, Division);
 }
 
 void TfrmDorvane::SetManagerColors(TColor Round, TColor Break, TColor Injury) {
@@ -24,17 +22,16 @@ void TfrmDorvane::SetManagerColors(TColor Round, TColor Break, TColor Injury) {
   Mgr.SetInjuryColor(Injury);
 }
 
-void TfrmDorvane::SetDivision(const QString& Division) { SetLabelText(lblDivision, Division); }
-
 void TfrmDorvane::SetAutoRestart(bool On) { FMatch.ScoreMgr().SetAutoRestart(On); }
 
 void TfrmDorvane::SetWinnerBlinkInterval(int Milliseconds) {
   FMatch.RoundFlow().SetWinnerBlinkInterval(Milliseconds);
 }
 
-void TfrmDorvane::ShowIdleClockText(const QString& Text) { SetClockText(Text); }
+void TfrmDorvane::ShowIdleClockTime(double Seconds) { FMatch.ShowIdleClock(Seconds); }
 
 void TfrmDorvane::mniConfigurationClick() {
   RunConfigurationCommand(*this, FConfig, OperatorWindow());
   ApplyRuleSet();
+  FMatch.SettingsChanged();
 }

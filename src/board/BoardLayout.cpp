@@ -314,7 +314,6 @@ void TfrmDorvane::SetLabelColor(QLabel* Label, TColor Color) { SetTextColor(Labe
 void TfrmDorvane::SetLabelText(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   if (!FFitsHeld) FitTextToBox(Label);
-  if (OnMatchChanged) OnMatchChanged();
 }
 
 void TfrmDorvane::SetButtonCaption(QPushButton* Button, const QString& Caption) {

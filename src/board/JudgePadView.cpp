@@ -24,8 +24,5 @@ void TfrmDorvane::ShowJudgePads() {
     const bool Missing = Electronic && Status.Expected && !Status.Connected;
     for (QWidget* Mark : FMissingMarks[Judge]) Mark->setVisible(Missing);
   }
-  const QString Notice = MissingJudgesText(Statuses, Electronic, FConfig.NumButtons);
-  if (Notice == FJudgesNotice) return;
-  FJudgesNotice = Notice;
-  SetStateText(FRoundStateText);
+  ShowStateLine();
 }

@@ -18,8 +18,6 @@
 
 #include "board/BoardFocus.h"
 #include "board/BoardPreview.h"
-#include "clock/RoundFlow.h"
-#include "clock/TimerThread.h"
 #include "input/JudgeSlots.h"
 #include "input/Judges.h"
 #include "match/Match.h"
@@ -35,21 +33,22 @@ class Console {
   Q_DECLARE_TR_FUNCTIONS(Console)
 };
 
-QString ClockStateName(const TRoundFlow::TClockReading& Clock) {
-  if (!Clock.Exists) return Console::tr("stopped");
-  switch (Clock.State) {
-    case csRunning:
+QString ClockStateName(TClockPhase Phase) {
+  switch (Phase) {
+    case TClockPhase::Idle:
+      return Console::tr("stopped");
+    case TClockPhase::Running:
       return Console::tr("running");
-    case csPaused:
+    case TClockPhase::Paused:
       return Console::tr("paused");
-    case csInjury:
+    case TClockPhase::Injury:
       return Console::tr("injury time");
-    case csBreak:
+    case TClockPhase::Break:
       return Console::tr("break");
-    case csPointGap:
-    case csPointCeiling:
+    case TClockPhase::PointGap:
+    case TClockPhase::PointCeiling:
       return Console::tr("decided");
-    case csEnded:
+    case TClockPhase::Ended:
       break;
   }
   return Console::tr("ended");
@@ -96,14 +95,13 @@ TfrmConsole::TfrmConsole(TfrmDorvane& Board, TMatch& Match) : FBoard(Board), FMa
   new TBoardFocusKeeper(this);
   Board.installEventFilter(this);
   Board.SetOperatorWindow(this);
-  // The clock's text until its next change.
-  if (const QLabel* Clock = Board.Label(QStringLiteral("lblCountDown"))) FClockText = Clock->text();
   Match.Attach(*this);
   Match.UpdateCommands();
-  Refresh();
+  Match.Subscribe(*this);
 }
 
 TfrmConsole::~TfrmConsole() {
+  FMatch.Unsubscribe(*this);
   FMatch.Detach(*this);
   FBoard.removeEventFilter(this);
   FBoard.SetOperatorWindow(nullptr);
@@ -174,11 +172,13 @@ QString TfrmConsole::RecordStatus() const { return FRecordLine->text(); }
 QString TfrmConsole::JournalStatus() const { return FJournalLine->text(); }
 QString TfrmConsole::JudgesStatus() const { return FJudgesLines->text(); }
 
-void TfrmConsole::Refresh() {
-  const TRoundFlow::TClockReading Clock = FMatch.RoundFlow().ClockReading();
-  FClockLine->setText(Console::tr("Clock: %1, %2").arg(ClockStateName(Clock), FClockText));
+void TfrmConsole::MatchStateChanged(const TMatchState& State, TStateChanges) { Refresh(State); }
+
+void TfrmConsole::Refresh(const TMatchState& State) {
+  const TMatchClock& Clock = State.Clock;
+  FClockLine->setText(Console::tr("Clock: %1, %2").arg(ClockStateName(Clock.State), Clock.Text));
   // Corrections only while the clock stands still.
-  const bool Correctable = !Clock.Exists || Clock.State == csPaused;
+  const bool Correctable = Clock.State == TClockPhase::Idle || Clock.State == TClockPhase::Paused;
   FButtons[TfrmDorvane::CtrlUp]->setEnabled(Correctable);
   FButtons[TfrmDorvane::CtrlDown]->setEnabled(Correctable);
   // Rules without half penalties turn the warning commands off.
@@ -229,10 +229,7 @@ void TfrmConsole::ShowAllScores(const TDorvaneMgr&) { FPreview->update(); }
 void TfrmConsole::ShowPlayers(const QString&, const QString&, const QString&) {
   FPreview->update();
 }
-void TfrmConsole::SetClockText(const QString& Text) {
-  FClockText = Text;
-  FPreview->update();
-}
+void TfrmConsole::SetClockTime(double) { FPreview->update(); }
 void TfrmConsole::SetClockColor(TColor) { FPreview->update(); }
 void TfrmConsole::SetStateText(const QString&) { FPreview->update(); }
 void TfrmConsole::SetStateColor(TColor) { FPreview->update(); }
@@ -252,13 +249,13 @@ void TfrmConsole::SetClockCommandsEnabled(bool ClockExists) {
   FButtons[TfrmDorvane::CtrlG]->setEnabled(!ClockExists);
   FButtons[TfrmDorvane::CtrlS]->setEnabled(ClockExists);
   FButtons[TfrmDorvane::CtrlN]->setEnabled(!ClockExists);
-  Refresh();
+  Refresh(FMatch.State());
 }
 void TfrmConsole::SetRoundField(int) {}
 // The match looks at the pads a few times a second: the status lines (pads,
 // record file, clock state) follow at each look.
-void TfrmConsole::ShowJudgePads() { Refresh(); }
-void TfrmConsole::ShowWriteTrouble(const QString&) { Refresh(); }
+void TfrmConsole::ShowJudgePads() { Refresh(FMatch.State()); }
+void TfrmConsole::ShowWriteTrouble(const QString&) { Refresh(FMatch.State()); }
 void TfrmConsole::ShowWinner(TSide, bool) { FPreview->update(); }
 void TfrmConsole::ShowJudgeLight(TSide, int32_t, TColor) { FPreview->update(); }
 void TfrmConsole::ShowRoundsWon(int32_t, int32_t) { FPreview->update(); }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/ScoreDisplay.h"
+#include "match/MatchStateSubscriber.h"
 #include "match/MatchView.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ class TBoardPreview;
 // button, entry and key runs the board's own command, so both windows drive
 // the match the same way. While it exists the board shows only the board.
 // Closing it closes the board too, after asking; the board closing closes it.
-class TfrmConsole : public QMainWindow, public TMatchView {
+class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSubscriber {
  public:
   TfrmConsole(TfrmDorvane& Board, TMatch& Match);
   ~TfrmConsole() override;
@@ -40,7 +41,7 @@ class TfrmConsole : public QMainWindow, public TMatchView {
   void ShowAllScores(const TDorvaneMgr& ScoreMgr) override;
   void ShowPlayers(const QString& RedName, const QString& BlueName,
                    const QString& Division) override;
-  void SetClockText(const QString& Text) override;
+  void SetClockTime(double Seconds) override;
   void SetClockColor(TColor Color) override;
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
@@ -58,6 +59,9 @@ class TfrmConsole : public QMainWindow, public TMatchView {
   void HideWinner() override;
   void ShowError(const QString& Message) override;
 
+  // The status lines follow the published state.
+  void MatchStateChanged(const TMatchState& State, TStateChanges Changes) override;
+
  protected:
   void closeEvent(QCloseEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
@@ -65,7 +69,7 @@ class TfrmConsole : public QMainWindow, public TMatchView {
 
  private:
   QWidget* BuildButtons();
-  void Refresh();
+  void Refresh(const TMatchState& State);
 
   TfrmDorvane& FBoard;
   TMatch& FMatch;
@@ -74,7 +78,6 @@ class TfrmConsole : public QMainWindow, public TMatchView {
   QLabel* FRecordLine = nullptr;
   QLabel* FJournalLine = nullptr;
   QLabel* FJudgesLines = nullptr;
-  QString FClockText;
   std::array<QPushButton*, TfrmDorvane::CommandCount> FButtons{};
   // The board is closing: the console follows without asking.
   bool FBoardClosing = false;

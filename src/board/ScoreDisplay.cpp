@@ -15,6 +15,7 @@
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
 #include "model/Settings.h"
+#include "model/StringFn.h"
 #include "record/SoundCues.h"
 #include "update/UpdateCheck.h"
 #include "widgets/BoardShapes.h"
@@ -123,22 +124,14 @@ void TfrmDorvane::AppMessage(uint32_t Message, int64_t WParam) {
 
 // ---- TBoardView ----
 
-void TfrmDorvane::SetClockText(const QString& Text) { SetLabelText(lblCountDown, Text); }
+void TfrmDorvane::SetClockTime(double Seconds) {
+  SetLabelText(lblCountDown, FormatSecondsMS(Seconds));
+}
 void TfrmDorvane::SetClockColor(TColor Color) { SetLabelColor(lblCountDown, Color); }
-void TfrmDorvane::SetStateText(const QString& Text) {
-  FRoundStateText = Text;
-  const QString Shown = WithUpdateNotice(Text.isEmpty() ? FJudgesNotice : Text);
-  // A file that cannot be written shows whatever the clock is doing.
-  if (FWriteNotice.isEmpty() || Shown.isEmpty()) {
-    SetLabelText(lblRoundState, Shown.isEmpty() ? FWriteNotice : Shown);
-  } else {
-    SetLabelText(lblRoundState, Shown + QStringLiteral(" \u2013 ") + FWriteNotice);
-  }
-}
-void TfrmDorvane::ShowWriteTrouble(const QString& Notice) {
-  FWriteNotice = Notice;
-  SetStateText(FRoundStateText);
-}
+// The match composes the line: the clock's text or a notice, and write trouble.
+void TfrmDorvane::SetStateText(const QString&) { ShowStateLine(); }
+void TfrmDorvane::ShowWriteTrouble(const QString&) { ShowStateLine(); }
+void TfrmDorvane::ShowStateLine() { SetLabelText(lblRoundState, FMatch.StateLine()); }
 void TfrmDorvane::SetStateColor(TColor Color) { SetLabelColor(lblRoundState, Color); }
 void TfrmDorvane::SetPauseButtonCaption(const QString& Caption) {
   SetButtonCaption(mniPause, Caption);
@@ -159,8 +152,6 @@ void TfrmDorvane::SetClockCommandsEnabled(bool ClockExists) {
   mniStartRound->setEnabled(!ClockExists);
   EnableMenuClockCommands();
   if (!ClockExists) OfferWaitingUpdate();
-  // Every start, change of the clock's state and end of a run passes here.
-  if (OnMatchChanged) OnMatchChanged();
 }
 
 void TfrmDorvane::SetRoundField(int Round) {

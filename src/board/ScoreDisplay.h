@@ -84,8 +84,6 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   // Judge n's lights (n from 1 to 4): shpR<n>, shpB<n>.
   TBoardLight& RedLight(int Judge);
   TBoardLight& BlueLight(int Judge);
-  // Raised after the board redraws a change of the match (the live feed).
-  std::function<void()> OnMatchChanged;
   // The command's window-wide action (key, buttons and menu entries run it).
   QAction* CommandAction(TCommand Command) const { return FCommands[Command]; }
   // The popup menu, made on first use: the program makes it right after the
@@ -175,7 +173,7 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   void RunCommand(const std::function<void()>& Command);
 
   // ---- TBoardView ----
-  void SetClockText(const QString& Text) override;
+  void SetClockTime(double Seconds) override;
   void SetClockColor(TColor Color) override;
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
@@ -192,15 +190,15 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   // ---- TConfigTarget: what a confirmed configuration changes ----
   bool ClockExists() const override;
   void ClearWinner() override;
-  void SetPlayerNames(const QString& RedName, const QString& BlueName) override;
+  void SetPlayers(const QString& RedName, const QString& BlueName,
+                  const QString& Division) override;
   void SetManagerColors(TColor Round, TColor Break, TColor Injury) override;
   void SetBackgroundColor(TColor Color) override;
   void SetNameColor(TColor Color) override;
-  void SetDivision(const QString& Division) override;
   void ApplyPlayerColors(TColor Red, TColor Blue) override;
   void SetAutoRestart(bool On) override;
   void SetWinnerBlinkInterval(int Milliseconds) override;
-  void ShowIdleClockText(const QString& Text) override;
+  void ShowIdleClockTime(double Seconds) override;
 
  protected:
   void showEvent(QShowEvent* Event) override;
@@ -242,7 +240,8 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   void CreateUpdateCheck();
   // The state line's text, or "Update ready" in place of an empty one while an
   // update waits for its question.
-  QString WithUpdateNotice(const QString& StateText) const;
+  // The state line as the match composes it.
+  void ShowStateLine();
   // The clock has gone: a waiting update may ask its question now.
   void OfferWaitingUpdate();
   // The best-of-three rules on the board (BestOfThreeBoard.cpp).
@@ -265,11 +264,6 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   TMatch& FMatch;
   // Each judge's red and blue light marks.
   std::array<std::array<QWidget*, 2>, 4> FMissingMarks{};
-  // The round flow's state text; the judges' notice stands in while it is
-  // empty. A file that cannot be written is named after either.
-  QString FRoundStateText;
-  QString FWriteNotice;
-  QString FJudgesNotice;
   // Scales every element with the window.
   TFormResizer* FResizer = nullptr;
   TAppMessageServer* FAppMessages = nullptr;
@@ -317,7 +311,7 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   QPushButton* mniStartRound = nullptr;
   QPushButton* mniStartInjuryTime = nullptr;
   QPushButton* mniPause = nullptr;
-  QWidget* pnlButtons = nullptr;  // the operator's button row
+  QWidget* pnlButtons = nullptr;        // the operator's button row
   QPushButton* btnPopupMenu = nullptr;  // "^"
   QPushButton* btnBlueDeduction = nullptr;
   QPushButton* btnBlueWarning = nullptr;

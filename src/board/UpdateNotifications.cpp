@@ -20,11 +20,6 @@ const QString& RoundHeaderText() {
   return Text;
 }
 
-const QString& UpdateReadyText() {
-  static const QString Text = QCoreApplication::translate("Board", "Update ready");
-  return Text;
-}
-
 // round() of the board: halves go to the even neighbour.
 QString PerCentText(qint64 Size, qint64 Position) {
   return QString::number(
@@ -49,7 +44,8 @@ void TfrmDorvane::CreateUpdateCheck() {
   };
   FUpdateCheck->OnWaiting = [this](TUpdateCheck&) {
     lblRoundHeader->setText(RoundHeaderText());
-    if (lblRoundState->text().isEmpty()) SetStateText(QString());
+    FMatch.SetUpdateWaiting(true);
+    ShowStateLine();
   };
   FUpdateCheck->OnRequestClose = [this](TUpdateCheck&) { close(); };
   FUpdateCheck->OnStatus = [this](TUpdateCheck&, int Code, const QString& Text) {
@@ -75,19 +71,20 @@ void TfrmDorvane::CreateUpdateCheck() {
   };
   FUpdateCheck->OnFinished = [this](TUpdateCheck&) {
     lblRoundHeader->setText(RoundHeaderText());
-    if (lblRoundState->text() == UpdateReadyText()) SetStateText(QString());
+    FMatch.SetUpdateWaiting(FUpdateCheck->Waiting());
+    ShowStateLine();
     FMatch.UpdateCommands();
   };
-}
-
-QString TfrmDorvane::WithUpdateNotice(const QString& StateText) const {
-  return StateText.isEmpty() && FUpdateCheck->Waiting() ? UpdateReadyText() : StateText;
 }
 
 void TfrmDorvane::OfferWaitingUpdate() {
   if (!FUpdateCheck->Waiting()) return;
   // Not from inside the clock's end or a command: the question is modal.
-  QTimer::singleShot(0, FUpdateCheck, [Check = FUpdateCheck] { Check->AskIfWaiting(); });
+  QTimer::singleShot(0, FUpdateCheck, [this, Check = FUpdateCheck] {
+    Check->AskIfWaiting();
+    FMatch.SetUpdateWaiting(Check->Waiting());
+    ShowStateLine();
+  });
 }
 
 void TfrmDorvane::mniWebUpdateClick() {

@@ -90,7 +90,7 @@ void TRoundFlow::EndBestOfThreeRun(bool TimeUp) {
   if (TimeUp) EndRoundOnTime();
   FView.SetClockColor(FScoreMgr.RoundColor());
   if (!FBestOfThree.RoundDecided()) return;
-  FView.SetClockText(FormatSecondsMS(0));
+  FView.SetClockTime(0);
   FRoundLeft = FConfig.RoundTime;
   MoveBestOfThreeOn();
 }

@@ -12,8 +12,8 @@ class TBoardView {
  public:
   virtual ~TBoardView() = default;
 
-  // The count-down clock (lblCountDown).
-  virtual void SetClockText(const QString& Text) = 0;
+  // The count-down clock (lblCountDown) shows Seconds, as m:ss.
+  virtual void SetClockTime(double Seconds) = 0;
   virtual void SetClockColor(TColor Color) = 0;
   // The state line under the clock (lblRoundState).
   virtual void SetStateText(const QString& Text) = 0;

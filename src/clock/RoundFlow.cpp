@@ -199,7 +199,7 @@ bool TRoundFlow::CorrectClock(double Seconds) {
   } else {
     FStartLeft = After;
   }
-  FView.SetClockText(FormatSecondsMS(After));
+  FView.SetClockTime(After);
   FShownRemaining = After;
   if (Paused) ReportClockChange(csPaused);
   return true;
@@ -262,7 +262,7 @@ void TRoundFlow::ResumeRun(double RoundLeft, TClockState State, double SegmentLe
   CreateClock(std::clamp(FConfig.RoundTime - RoundLeft, 0.0, FConfig.RoundTime), State == csPaused);
   // The clock shows what counts: the round's time, or the segment's.
   FShownRemaining = State == csPaused ? FRoundLeft : SegmentLeft;
-  FView.SetClockText(FormatSecondsMS(FShownRemaining));
+  FView.SetClockTime(FShownRemaining);
   FTimerThread->ShownRemaining = FShownRemaining;
   FTimerThread->Start();
   UpdateCommands();
@@ -271,7 +271,7 @@ void TRoundFlow::ResumeRun(double RoundLeft, TClockState State, double SegmentLe
 void TRoundFlow::ResumeStopped(double RoundLeft, bool SuddenDeathRound) {
   FSuddenDeathActive = SuddenDeathRound;
   FRoundLeft = RoundLeft;
-  FView.SetClockText(FormatSecondsMS(RoundLeft));
+  FView.SetClockTime(RoundLeft);
   UpdateCommands();
 }
 
@@ -328,11 +328,11 @@ void TRoundFlow::ShowClockColors(TClockState State, double Remaining) {
 // would change nothing on screen.
 void TRoundFlow::ShowRemaining(double Shown) {
   if (Shown == FShownRemaining) return;
-  FView.SetClockText(FormatSecondsMS(Shown));
+  FView.SetClockTime(Shown);
   FShownRemaining = Shown;
 }
 
-void TRoundFlow::ShowFullRoundTime() { FView.SetClockText(FormatSecondsMS(FConfig.RoundTime)); }
+void TRoundFlow::ShowFullRoundTime() { FView.SetClockTime(FConfig.RoundTime); }
 
 void TRoundFlow::ClockStateChanged(TTimerThread&, TClockState State) {
   // The time held from here on: what the journal keeps and a correction
@@ -405,7 +405,7 @@ void TRoundFlow::RoundEnded(TTimerThread& Sender) {
     CheckDisqualificationAtStop();
   } else {
     FView.SetClockColor(FScoreMgr.RoundColor());
-    FView.SetClockText(FormatSecondsMS(0));
+    FView.SetClockTime(0);
     FRoundLeft = FConfig.RoundTime;
     MoveMatchOn();
   }

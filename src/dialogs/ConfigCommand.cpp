@@ -7,7 +7,6 @@
 #include "dialogs/TKDConfig.h"
 #include "model/DorvaneError.h"
 #include "model/Settings.h"
-#include "model/StringFn.h"
 #include "widgets/MessageBoxes.h"
 
 int WinnerBlinkInterval(double WinnerBlink) {
@@ -18,17 +17,16 @@ int WinnerBlinkInterval(double WinnerBlink) {
 }
 
 void ApplyConfiguration(TConfigTarget& Board, const TTKDConfig& Config) {
-  Board.SetPlayerNames(Config.RedPlayer, Config.BluePlayer);
+  Board.SetPlayers(Config.RedPlayer, Config.BluePlayer, Config.Division);
   Board.SetManagerColors(Config.RoundColor, Config.BreakColor, Config.InjuryColor);
   Board.SetBackgroundColor(Config.BGColor);
   Board.SetNameColor(Config.NameColor);
   Board.SetClockColor(Config.RoundColor);
-  Board.SetDivision(Config.Division);
   Board.ApplyPlayerColors(Config.RedPlayerColor, Config.BluePlayerColor);
   Board.SetAutoRestart(Config.AutoRestartAfterInjury);
   Board.SetWinnerBlinkInterval(WinnerBlinkInterval(Config.WinnerBlink));
   // A running clock keeps the times it was started with.
-  if (!Board.ClockExists()) Board.ShowIdleClockText(FormatSecondsMS(Config.RoundTime));
+  if (!Board.ClockExists()) Board.ShowIdleClockTime(Config.RoundTime);
 }
 
 void RunConfigurationCommand(TConfigTarget& Board, TTKDConfig& Config, QWidget* Owner) {

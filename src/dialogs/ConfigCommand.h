@@ -18,21 +18,22 @@ class TConfigTarget {
   virtual bool ClockExists() const = 0;
   // The score manager's Winner becomes 0: the blinking stops.
   virtual void ClearWinner() = 0;
-  virtual void SetPlayerNames(const QString& RedName, const QString& BlueName) = 0;
+  // The names and the division shown, and the names in the record lines.
+  virtual void SetPlayers(const QString& RedName, const QString& BlueName,
+                          const QString& Division) = 0;
   // The score manager's clock colours.
   virtual void SetManagerColors(TColor Round, TColor Break, TColor Injury) = 0;
   virtual void SetBackgroundColor(TColor Color) = 0;
   // Both names, the round caption and the round number.
   virtual void SetNameColor(TColor Color) = 0;
   virtual void SetClockColor(TColor Color) = 0;
-  virtual void SetDivision(const QString& Division) = 0;
   // Each side's score, penalty count and penalty caption.
   virtual void ApplyPlayerColors(TColor Red, TColor Blue) = 0;
   // The score manager's AutoRestart.
   virtual void SetAutoRestart(bool On) = 0;
   virtual void SetWinnerBlinkInterval(int Milliseconds) = 0;
-  // The clock's text while no round runs.
-  virtual void ShowIdleClockText(const QString& Text) = 0;
+  // The clock's time while no round runs.
+  virtual void ShowIdleClockTime(double Seconds) = 0;
 };
 
 // The winner blink period in ms: WinnerBlink rounded (halves to even), at

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "model/MatchSnapshot.h"
+#include "model/MatchState.h"
 
 struct TFeedSettings;
 class TTimeSource;
@@ -14,7 +14,7 @@ class TFeedOutlet {
  public:
   virtual ~TFeedOutlet() = default;
   // The match as it stands; passed on when it differs from the last one.
-  virtual void Offer(const TMatchSnapshot& Snapshot) = 0;
+  virtual void Offer(const TMatchState& Snapshot) = 0;
   // The feed server's port, 0 when it does not listen.
   virtual quint16 Port() const = 0;
 };

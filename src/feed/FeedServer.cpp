@@ -22,7 +22,7 @@ quint16 TFeedServer::Listen(const QHostAddress& Address, quint16 Port) {
   return Result;
 }
 
-void TFeedServer::Publish(const TMatchSnapshot& Snapshot) {
+void TFeedServer::Publish(const TMatchState& Snapshot) {
   TFeedWorker* Worker = FWorker;
   QMetaObject::invokeMethod(Worker, [Worker, Snapshot] { Worker->Publish(Snapshot); });
 }

@@ -5,7 +5,7 @@
 #include <QThread>
 
 #include "feed/FeedLimits.h"
-#include "model/MatchSnapshot.h"
+#include "model/MatchState.h"
 
 class TFeedWorker;
 
@@ -25,7 +25,7 @@ class TFeedServer {
   // Listens on Address:Port (0 picks a free port); the port, 0 on failure.
   quint16 Listen(const QHostAddress& Address, quint16 Port);
   // The match changed: every live client gets it.
-  void Publish(const TMatchSnapshot& Snapshot);
+  void Publish(const TMatchState& Snapshot);
   // A court's latest match from the broker, for /courts.
   void SetCourt(const QString& Court, const QJsonObject& Match);
   // A court's retained match was cleared: the court is gone.

@@ -172,7 +172,7 @@ QByteArray TFeedWorker::CourtsJson() {
   return FCourtsJson;
 }
 
-void TFeedWorker::Publish(const TMatchSnapshot& Snapshot) {
+void TFeedWorker::Publish(const TMatchState& Snapshot) {
   FMatch = Snapshot;
   if (FLiveCount == 0) return;
   Offer(TLiveStream::Match, MatchKey, WebSocket::ServerFrame(WebSocket::Text, MatchJson()));

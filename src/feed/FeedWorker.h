@@ -10,7 +10,7 @@
 
 #include "feed/FeedConnection.h"
 #include "feed/FeedLimits.h"
-#include "model/MatchSnapshot.h"
+#include "model/MatchState.h"
 
 class QHostAddress;
 class QTcpServer;
@@ -23,7 +23,7 @@ class TFeedWorker : public QObject {
   ~TFeedWorker() override;
 
   quint16 Listen(const QHostAddress& Address, quint16 Port);
-  void Publish(const TMatchSnapshot& Snapshot);
+  void Publish(const TMatchState& Snapshot);
   void SetCourt(const QString& Court, const QJsonObject& Match);
   void RemoveCourt(const QString& Court);
   int LiveClients() const { return FLiveCount; }
@@ -43,7 +43,7 @@ class TFeedWorker : public QObject {
   QTimer FPinger{this};
   std::vector<TFeedConnection*> FConnections;
   bool FFullReported = false;
-  TMatchSnapshot FMatch;
+  TMatchState FMatch;
   QMap<QString, QJsonObject> FCourts;
   // Each court's message for live clients, made once for all of them.
   QMap<QString, QByteArray> FCourtFrames;

@@ -38,7 +38,7 @@ TLiveFeed::TLiveFeed(const TFeedSettings& Settings, const TFeedLimits& Limits)
 // The broker link goes first: its thread may still hand courts to the server.
 TLiveFeed::~TLiveFeed() { FMqtt.reset(); }
 
-void TLiveFeed::Offer(const TMatchSnapshot& Snapshot) {
+void TLiveFeed::Offer(const TMatchState& Snapshot) {
   if (FAnyPublished && Snapshot.SameAs(FPublished)) return;
   FAnyPublished = true;
   const int64_t Sequence = FPublished.Sequence + 1;
@@ -46,8 +46,7 @@ void TLiveFeed::Offer(const TMatchSnapshot& Snapshot) {
   FPublished.Sequence = Sequence;
   if (FServer) FServer->Publish(FPublished);
   if (FMqtt) {
-    const TMatchSnapshot Now =
-        FPublished.At(::Now() * MsPerDay, QDateTime::currentMSecsSinceEpoch());
+    const TMatchState Now = FPublished.At(::Now() * MsPerDay, QDateTime::currentMSecsSinceEpoch());
     FMqtt->Publish(FTopic, QJsonDocument(Now.ToJson()).toJson(QJsonDocument::Compact));
   }
 }

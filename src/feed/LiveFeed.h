@@ -23,15 +23,15 @@ class TLiveFeed : public TFeedOutlet {
   TFeedServer* Server() const { return FServer.get(); }
   TMqttClient* Mqtt() const { return FMqtt.get(); }
 
-  void Offer(const TMatchSnapshot& Snapshot) override;
+  void Offer(const TMatchState& Snapshot) override;
   // The last snapshot published, with its sequence number.
-  const TMatchSnapshot& Published() const { return FPublished; }
+  const TMatchState& Published() const { return FPublished; }
 
  private:
   const QString FTopic;
   std::unique_ptr<TFeedServer> FServer;
   std::unique_ptr<TMqttClient> FMqtt;
   quint16 FPort = 0;
-  TMatchSnapshot FPublished;
+  TMatchState FPublished;
   bool FAnyPublished = false;
 };

@@ -70,6 +70,7 @@ TMatch::TMatch(const TTKDConfig& Config, TGamepadStart Start)
     : FConfig(Config),
       FRecords(std::make_unique<TMatchRecords>(Config)),
       FJournal(std::make_unique<TJournalKeeper>(JournalPath())) {
+  FViews.Attach(FPublisher);
   FJudgeLightTimer.setInterval(1);
   FJudges = std::make_unique<TJudgeList>();
   OpenGamepads(Start);
@@ -222,6 +223,15 @@ void TMatch::Attach(TMatchView& View) { FViews.Attach(View); }
 
 void TMatch::Detach(TMatchView& View) { FViews.Detach(View); }
 
+void TMatch::SetPlayers(const QString& RedName, const QString& BlueName, const QString& Division) {
+  FRoundFlow->SetPlayerNames(RedName, BlueName);
+  FViews.ForEach([&](TMatchView& View) { View.ShowPlayers(RedName, BlueName, Division); });
+}
+
+void TMatch::ShowIdleClock(double Seconds) {
+  if (!FRoundFlow->ClockExists()) FViews.SetClockTime(Seconds);
+}
+
 // ---- Score entry ----
 
 void TMatch::AddPoint(TSide Side) {
@@ -312,7 +322,7 @@ void TMatch::NewGame() {
   Mgr.SetBreakColor(FConfig.BreakColor);
   Mgr.SetInjuryColor(FConfig.InjuryColor);
   FViews.SetClockColor(Mgr.RoundColor());
-  FViews.SetClockText(FormatSecondsMS(FConfig.RoundTime));
+  FViews.SetClockTime(FConfig.RoundTime);
   FViews.SetStateText(QString());
   FRecords->RecordNewMatch();
   FElectronicScoring->PressLog().StartMatch();
@@ -351,10 +361,7 @@ void TMatch::Resume(const TJournalState& State, int64_t AliveMs) {
   Mgr.SetBlueScore(State.BlueScore);
   Mgr.SetBluePenalty(State.BluePenalty);
   Mgr.SetWinner(static_cast<TWinner>(State.Winner));
-  FRoundFlow->SetPlayerNames(State.RedName, State.BlueName);
-  FViews.ForEach([&State](TMatchView& View) {
-    View.ShowPlayers(State.RedName, State.BlueName, State.Division);
-  });
+  SetPlayers(State.RedName, State.BlueName, State.Division);
   FRecords->WriteScoreRecord(
       QStringLiteral("RESUMED INTERRUPTED MATCH, ROUND %1").arg(State.Round));
   const double RoundLeft = State.RoundLeftAt(AliveMs);
@@ -393,7 +400,8 @@ void TMatch::RetryWrites() {
 
 QString TMatch::WriteTrouble() const {
   QStringList Troubles;
-  if (FJournal->CannotWrite()) Troubles << QCoreApplication::translate("Console", "Journal: cannot write");
+  if (FJournal->CannotWrite())
+    Troubles << QCoreApplication::translate("Console", "Journal: cannot write");
   if (FRecords->WriteState() == TMatchRecords::TWriteState::CannotWrite) {
     Troubles << QCoreApplication::translate("Console", "Record: cannot write");
   }

@@ -8,6 +8,7 @@
 
 #include "input/Judges.h"
 #include "match/MatchJudgeLights.h"
+#include "match/MatchStatePublisher.h"
 #include "match/MatchViews.h"
 #include "model/Side.h"
 
@@ -42,6 +43,25 @@ class TMatch {
 
   void Attach(TMatchView& View);
   void Detach(TMatchView& View);
+
+  // ---- The published state ----
+  // A subscriber hears the match's state at once, then after each change,
+  // until it unsubscribes (before it goes away).
+  void Subscribe(TMatchStateSubscriber& Subscriber) { FPublisher.Subscribe(Subscriber); }
+  void Unsubscribe(TMatchStateSubscriber& Subscriber) { FPublisher.Unsubscribe(Subscriber); }
+  TMatchState State() const { return FPublisher.Current(); }
+  // The state line every view shows (TMatchState's Clock.StateText).
+  QString StateLine() const { return FPublisher.StateLine(); }
+  // The settings changed (colours, rules): watchers hear what it changed.
+  void SettingsChanged() { FPublisher.Changed(); }
+  // An update waits to be installed: the idle state line says so.
+  void SetUpdateWaiting(bool Waiting) { FPublisher.SetUpdateWaiting(Waiting); }
+
+  // The names and the division shown, and the names in the record lines,
+  // until the next new game.
+  void SetPlayers(const QString& RedName, const QString& BlueName, const QString& Division);
+  // While no clock runs, the clock shows Seconds (the settings' round time).
+  void ShowIdleClock(double Seconds);
   // Why the gamepads could not be opened at start; empty when they could.
   const QString& GamepadError() const { return FGamepadError; }
   // A match started with TGamepadStart::Later: looks for the pads now and
@@ -130,6 +150,8 @@ class TMatch {
 
   const TTKDConfig& FConfig;
   TMatchViews FViews;
+  // The first view: it hears every change before the windows draw it.
+  TMatchStatePublisher FPublisher{*this};
   TMatchJudgeLights FJudgeLights{FViews};
   bool FRoundStarted = false;
   bool FGamepadsLookedFor = false;

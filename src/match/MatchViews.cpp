@@ -18,8 +18,8 @@ void TMatchViews::ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) const 
   ForEach([&](TMatchView& View) { View.ShowJudgeLight(Side, Judge, Color); });
 }
 
-void TMatchViews::SetClockText(const QString& Text) {
-  ForEach([&](TMatchView& View) { View.SetClockText(Text); });
+void TMatchViews::SetClockTime(double Seconds) {
+  ForEach([&](TMatchView& View) { View.SetClockTime(Seconds); });
 }
 void TMatchViews::SetClockColor(TColor Color) {
   ForEach([&](TMatchView& View) { View.SetClockColor(Color); });

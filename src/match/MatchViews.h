@@ -14,7 +14,7 @@ class TMatchViews : public TBoardView {
   void ForEach(const std::function<void(TMatchView&)>& Show) const;
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) const;
 
-  void SetClockText(const QString& Text) override;
+  void SetClockTime(double Seconds) override;
   void SetClockColor(TColor Color) override;
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;

@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-#include "board/BoardFeed.h"
+#include "board/MatchFeed.h"
 #include "clock/RoundFlow.h"
 #include "model/ScoreManager.h"
 #include "support/core/RunUntil.h"
@@ -70,10 +70,9 @@ TEST_F(BestOfThreeBoardTest, MarkersLightForRoundsWonAndTheRefereeDecidesATie) {
   EXPECT_TRUE(RecordFileText().contains("ROUND 2 WINNER,Blue player,referee\r\n"));
 
   // The live feed carries the rounds won and the three rounds of the match.
-  const std::optional<TMatchSnapshot> Snapshot = BoardSnapshot(Board(), Match(), 0);
-  ASSERT_TRUE(Snapshot.has_value());
-  EXPECT_EQ(Snapshot->Rounds, 3);
-  const QJsonObject Json = Snapshot->ToJson();
+  const TMatchState State = Match().State();
+  EXPECT_EQ(State.Rounds, 3);
+  const QJsonObject Json = State.ToJson();
   EXPECT_EQ(Json["red"].toObject()["roundsWon"].toInt(), 1);
   EXPECT_EQ(Json["blue"].toObject()["roundsWon"].toInt(), 1);
 }

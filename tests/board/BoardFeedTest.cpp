@@ -2,7 +2,7 @@
 // with the clock counting on the fixture's fake time.
 #include <gtest/gtest.h>
 
-#include "board/BoardFeed.h"
+#include "board/MatchFeed.h"
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
 #include "support/core/RunUntil.h"
@@ -21,11 +21,10 @@ TEST_F(TBoardFixture, APausedClockInTheFeedHoldsTheTimeThePauseHolds) {
     Match().StartRound();
     ASSERT_TRUE(RunUntil([&Flow] { return Flow.ClockExists() && !Flow.ClockRunning(); }));
 
-    const std::optional<TMatchSnapshot> Snapshot = BoardSnapshot(Board(), Match(), 0);
-    ASSERT_TRUE(Snapshot.has_value());
-    EXPECT_EQ(Snapshot->Clock.State, TFeedClockState::Paused);
-    EXPECT_NEAR(Snapshot->Clock.RemainingMs, (FConfig.RoundTime * 1000) - PauseAtMs, 1.5);
-    EXPECT_DOUBLE_EQ(Snapshot->Clock.RemainingMs, Flow.RoundLeft() * 1000);
+    const TMatchState State = Match().State();
+    EXPECT_EQ(State.Clock.State, TClockPhase::Paused);
+    EXPECT_NEAR(State.Clock.RemainingMs, (FConfig.RoundTime * 1000) - PauseAtMs, 1.5);
+    EXPECT_DOUBLE_EQ(State.Clock.RemainingMs, Flow.RoundLeft() * 1000);
 
     Match().StopRound();
     ASSERT_TRUE(RunUntil([&Flow] { return !Flow.ClockExists(); }));

@@ -110,15 +110,18 @@ TEST_P(BoardTextFitTest, EveryTextInsideItsBoxAndClearOfTheOthers) {
   TfrmDorvane& Window = Board();
   Window.resize(Size);
   ASSERT_EQ(Window.size(), Size);
-  if (Content.RedName)
-    Window.SetPlayerNames(QString::fromUtf8(Content.RedName), QString::fromUtf8(Content.BlueName));
-  if (Content.Division) Window.SetDivision(QString::fromUtf8(Content.Division));
+  const auto Given = [&Window](const char* Text, const char* Label) {
+    return Text ? QString::fromUtf8(Text) : Window.Label(QLatin1String(Label))->text();
+  };
+  Window.ShowPlayers(Given(Content.RedName, "lblRedPlayerName"),
+                     Given(Content.BlueName, "lblBluePlayerName"),
+                     Given(Content.Division, "lblDivision"));
   TDorvaneMgr& Mgr = Window.ScoreMgr();
   Mgr.SetRedScore(Content.RedScore);
   Mgr.SetBlueScore(Content.BlueScore);
   Mgr.SetRedPenalty(Content.Penalty);
   Mgr.SetBluePenalty(Content.Penalty);
-  Window.SetClockText(QStringLiteral("10:00"));
+  Window.SetClockTime(600);
 
   struct TDrawn {
     QString Name;
@@ -176,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(SmallestWindow, BoardTextFitTest,
 TEST_F(TBoardFixture, TextsTooLongForTheSmallestWindowShowTheirStart) {
   const QString Division = QString::fromUtf8(kDivision60);
   const QString RedName = QStringLiteral("Maximilian Alexander Wolfgang Oberhausen");
-  Board().SetDivision(Division);
-  Board().SetPlayerNames(RedName, QStringLiteral("Blue"));
+  Board().ShowPlayers(RedName, QStringLiteral("Blue"), Division);
   const auto* DivisionText =
       dynamic_cast<TBoardText*>(Board().Label(QStringLiteral("lblDivision")));
   const auto* NameText =
@@ -202,9 +204,9 @@ TEST_F(TBoardFixture, TextsTooLongForTheSmallestWindowShowTheirStart) {
 TEST_F(TBoardFixture, ANameWithMarkupIsDrawnAsTyped) {
   Board().resize(1280, 720);
   QLabel* Name = Board().Label(QStringLiteral("lblRedPlayerName"));
-  Board().SetPlayerNames(QStringLiteral("Lee"), QStringLiteral("Blue"));
+  Board().ShowPlayers(QStringLiteral("Lee"), QStringLiteral("Blue"), QString());
   const QImage Plain = Name->grab().toImage();
-  Board().SetPlayerNames(QStringLiteral("<b>Lee</b>"), QStringLiteral("Blue"));
+  Board().ShowPlayers(QStringLiteral("<b>Lee</b>"), QStringLiteral("Blue"), QString());
   EXPECT_NE(Name->grab().toImage(), Plain);
   EXPECT_EQ(dynamic_cast<const TBoardText*>(Name)->ShownText(), QStringLiteral("<b>Lee</b>"));
 }

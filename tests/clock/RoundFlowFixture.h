@@ -22,6 +22,7 @@
 #include "input/GamepadDevices.h"
 #include "model/ScoreManager.h"
 #include "model/Settings.h"
+#include "model/StringFn.h"
 #include "platform/MainThread.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"
@@ -62,7 +63,8 @@ class TFakeBoardView : public TBoardView {
  public:
   explicit TFakeBoardView(TFakeTimeSource& Time) : FTime(Time) {}
 
-  void SetClockText(const QString& Text) override {
+  void SetClockTime(double Seconds) override {
+    const QString Text = FormatSecondsMS(Seconds);
     Changed();
     if (!ClockTextError.isEmpty()) {
       const QString Message = std::exchange(ClockTextError, QString());

@@ -3,6 +3,7 @@
 #include "dialogs/ConfigCommand.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/TKDConfig.h"
+#include "model/StringFn.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ class TRecordingBoard : public TConfigTarget {
 
   bool ClockExists() const override { return ClockRunning; }
   void ClearWinner() override { Calls << "ClearWinner"; }
-  void SetPlayerNames(const QString& Red, const QString& Blue) override {
-    Calls << "Names " + Red + "/" + Blue;
+  void SetPlayers(const QString& Red, const QString& Blue, const QString& Division) override {
+    Calls << "Players " + Red + "/" + Blue + "/" + Division;
   }
   void SetManagerColors(TColor Round, TColor Break, TColor Injury) override {
     Calls << QString("ManagerColors %1 %2 %3").arg(Round).arg(Break).arg(Injury);
@@ -23,7 +24,6 @@ class TRecordingBoard : public TConfigTarget {
   void SetBackgroundColor(TColor Color) override { Calls << QString("Background %1").arg(Color); }
   void SetNameColor(TColor Color) override { Calls << QString("NameColor %1").arg(Color); }
   void SetClockColor(TColor Color) override { Calls << QString("ClockColor %1").arg(Color); }
-  void SetDivision(const QString& Division) override { Calls << "Division " + Division; }
   void ApplyPlayerColors(TColor Red, TColor Blue) override {
     Calls << QString("PlayerColors %1 %2").arg(Red).arg(Blue);
   }
@@ -31,7 +31,7 @@ class TRecordingBoard : public TConfigTarget {
   void SetWinnerBlinkInterval(int Milliseconds) override {
     Calls << QString("Blink %1").arg(Milliseconds);
   }
-  void ShowIdleClockText(const QString& Text) override { Calls << "Clock " + Text; }
+  void ShowIdleClockTime(double Seconds) override { Calls << "Clock " + FormatSecondsMS(Seconds); }
 };
 
 class ConfigCommandTest : public TDialogFixture {
@@ -51,10 +51,10 @@ TEST_F(ConfigCommandTest, ConfirmedSettingsReachTheBoardInOrder) {
   RunConfigurationCommand(FBoard, FConfig);
 
   EXPECT_EQ(FBoard.Calls,
-            QStringList({"ClearWinner", "Names Red player/Blue player",
+            QStringList({"ClearWinner", "Players Red player/Blue player/Juniors",
                          "ManagerColors 16777215 65280 65535", "Background 0", "NameColor 16777215",
-                         "ClockColor 16777215", "Division Juniors", "PlayerColors 255 16711680",
-                         "AutoRestart 1", "Blink 200", "Clock 3:00"}));
+                         "ClockColor 16777215", "PlayerColors 255 16711680", "AutoRestart 1",
+                         "Blink 200", "Clock 3:00"}));
 }
 
 TEST_F(ConfigCommandTest, IdleClockShowsTheRoundTimeRoundedHalvesToEven) {

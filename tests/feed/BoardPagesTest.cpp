@@ -6,7 +6,7 @@
 
 #include "FeedClient.h"
 #include "HeadlessChromium.h"
-#include "board/BoardFeed.h"
+#include "board/MatchFeed.h"
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
 #include "feed/LiveFeed.h"
@@ -23,7 +23,7 @@ class BoardPagesTest : public TBoardFixture {
     Board();
     TFeedSettings Settings;
     Settings.Port = FreeLoopbackPort();
-    Feed = std::make_unique<TBoardFeed>(Board(), Match(), std::make_unique<TLiveFeed>(Settings));
+    Feed = std::make_unique<TMatchFeed>(Match(), std::make_unique<TLiveFeed>(Settings));
     ASSERT_NE(Feed->Feed()->Port(), 0);
   }
   void TearDown() override { Feed.reset(); }
@@ -60,7 +60,7 @@ class BoardPagesTest : public TBoardFixture {
         .toString();
   }
 
-  std::unique_ptr<TBoardFeed> Feed;
+  std::unique_ptr<TMatchFeed> Feed;
 };
 
 TEST_F(BoardPagesTest, BoardPageShowsWhatTheBoardShows) {

@@ -19,13 +19,13 @@ namespace {
 
 // A court's match as a board publishes it, its clock running.
 QJsonObject RunningMatch(const QString& RedName, qint64 RemainingMs, qint64 TakenAtUnixMs) {
-  TMatchSnapshot Match;
+  TMatchState Match;
   Match.Red.Name = RedName;
   Match.Red.ShownScore = QStringLiteral("2");
   Match.Blue.ShownScore = QStringLiteral("0");
   Match.Round = 1;
   Match.Rounds = 3;
-  Match.Clock.State = TFeedClockState::Running;
+  Match.Clock.State = TClockPhase::Running;
   Match.Clock.RemainingMs = static_cast<double>(RemainingMs);
   Match.Clock.TakenAtUnixMs = TakenAtUnixMs;
   return Match.ToJson();
@@ -126,7 +126,8 @@ TEST(CourtMessage, AFloodOfIgnoredMessagesIsLoggedInPart) {
       Flood(Step.Messages);
       ASSERT_EQ(Log.Texts().size(), Step.Lines) << Log.Texts().join('\n').toStdString();
       if (Step.HeldBack > 0) {
-        EXPECT_TRUE(Summaries().last().contains(QStringLiteral("Ignored %1 more").arg(Step.HeldBack)))
+        EXPECT_TRUE(
+            Summaries().last().contains(QStringLiteral("Ignored %1 more").arg(Step.HeldBack)))
             << Summaries().last().toStdString();
       }
     }

@@ -10,7 +10,7 @@
 
 #include "FeedClient.h"
 #include "RawClient.h"
-#include "board/BoardFeed.h"
+#include "board/MatchFeed.h"
 #include "feed/FeedServer.h"
 #include "feed/LiveFeed.h"
 #include "feed/WebSocketFrames.h"
@@ -52,8 +52,8 @@ struct TAttackContext {
 };
 
 // A match of about 5 KB, as long names make it.
-TMatchSnapshot LongNamedMatch(int Score) {
-  TMatchSnapshot Result;
+TMatchState LongNamedMatch(int Score) {
+  TMatchState Result;
   Result.Red.Name = QString(2500, QLatin1Char('R'));
   Result.Blue.Name = QString(2500, QLatin1Char('B'));
   Result.Red.Score = Score;
@@ -175,12 +175,12 @@ class FeedLimitsTest : public TBoardFixture, public testing::WithParamInterface<
     Settings.Port = FreeLoopbackPort();
     auto Live = std::make_unique<TLiveFeed>(Settings, TestLimits());
     Server = Live->Server();
-    Feed = std::make_unique<TBoardFeed>(Board(), Match(), std::move(Live));
+    Feed = std::make_unique<TMatchFeed>(Match(), std::move(Live));
     ASSERT_NE(Feed->Feed()->Port(), 0);
   }
   void TearDown() override { Feed.reset(); }
 
-  std::unique_ptr<TBoardFeed> Feed;
+  std::unique_ptr<TMatchFeed> Feed;
   TFeedServer* Server = nullptr;
 };
 

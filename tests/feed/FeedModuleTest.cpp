@@ -37,8 +37,8 @@ TEST(FeedModule, TellsTimeByTheProgramsClock) {
   ASSERT_NE(Feed, nullptr);
   ASSERT_EQ(Feed->Port(), Settings.Port);
 
-  TMatchSnapshot Running;
-  Running.Clock.State = TFeedClockState::Running;
+  TMatchState Running;
+  Running.Clock.State = TClockPhase::Running;
   Running.Clock.RemainingMs = 90000;
   Running.Clock.TakenAtMs = Time.Now() * MsPerDay;
   Feed->Offer(Running);

@@ -10,8 +10,8 @@
 
 namespace {
 
-TMatchSnapshot Match(int RedScore) {
-  TMatchSnapshot Result;
+TMatchState Match(int RedScore) {
+  TMatchState Result;
   Result.Division = QStringLiteral("Senior -68 kg");
   Result.Red.Name = QStringLiteral("Kim Min-jun");
   Result.Red.Score = RedScore;
@@ -19,7 +19,7 @@ TMatchSnapshot Match(int RedScore) {
   Result.Blue.Name = QStringLiteral("Ana Souza");
   Result.Round = 2;
   Result.Rounds = 3;
-  Result.Clock.State = TFeedClockState::Paused;
+  Result.Clock.State = TClockPhase::Paused;
   Result.Clock.RemainingMs = 61500;
   return Result;
 }
@@ -49,7 +49,7 @@ TEST_F(FeedServerTest, MatchIsTheLastPublishedOneAsVersionedJson) {
   EXPECT_EQ(Answer.Status, 200);
   EXPECT_EQ(Answer.ContentType, "application/json");
   const QJsonDocument Json = QJsonDocument::fromJson(Answer.Body);
-  EXPECT_EQ(Json["version"].toInt(), TMatchSnapshot::SchemaVersion);
+  EXPECT_EQ(Json["version"].toInt(), TMatchState::SchemaVersion);
   EXPECT_EQ(Json["division"].toString(), "Senior -68 kg");
   EXPECT_EQ(Json["red"]["name"].toString(), "Kim Min-jun");
   EXPECT_EQ(Json["red"]["penaltyHalves"].toInt(), 3);
@@ -101,8 +101,8 @@ TEST_F(FeedServerTest, LiveClientGetsTheMatchAtOnceAndThenEveryChangeInOrder) {
 }
 
 TEST_F(FeedServerTest, ACountingClockIsAnsweredWithTheTimeLeftNow) {
-  TMatchSnapshot Running = Match(0);
-  Running.Clock.State = TFeedClockState::Running;
+  TMatchState Running = Match(0);
+  Running.Clock.State = TClockPhase::Running;
   Running.Clock.RemainingMs = 90000;
   Running.Clock.TakenAtMs = 0;  // long before now on the board's clock
   Server.Publish(Running);
@@ -151,7 +151,7 @@ TEST_F(FeedServerTest, CourtsShowEveryCourtHeardOf) {
 TEST_F(FeedServerTest, AClientThatReadsLateGetsTheLatestMatchNotEveryOne) {
   TRawClient Late(Port);
   ASSERT_TRUE(Late.OpenWebSocket("/api/live"));
-  TMatchSnapshot Long = Match(0);
+  TMatchState Long = Match(0);
   Long.Division = QString(4000, QLatin1Char('d'));
   for (int Score = 1; Score <= 500; ++Score) {
     Long.Red.Score = Score;

@@ -13,8 +13,8 @@
 
 namespace {
 
-TMatchSnapshot Match(const QString& RedName, int RedScore) {
-  TMatchSnapshot Result;
+TMatchState Match(const QString& RedName, int RedScore) {
+  TMatchState Result;
   Result.Red.Name = RedName;
   Result.Red.Score = RedScore;
   Result.Red.ShownScore = QString::number(RedScore);

@@ -43,7 +43,7 @@ class TRecordingView : public TMatchView {
   std::vector<TWinner> WinnerAtScoreRedraw;
   QString Scores[2];
 
-  void SetClockText(const QString& Text) override { Log << "clock " + Text; }
+  void SetClockTime(double Seconds) override { Log << "clock " + FormatSecondsMS(Seconds); }
   void SetClockColor(TColor Color) override { Log << QString("clock colour %1").arg(Color); }
   void SetStateText(const QString& Text) override { Log << "state " + Text; }
   void SetStateColor(TColor Color) override { Log << QString("state colour %1").arg(Color); }

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "model/Colors.h"
+#include "model/RuleSet.h"
 
-// One side of the match as the feed publishes it.
-struct TSideSnapshot {
+// One side of the match as the board shows it.
+struct TSideState {
   QString Name;
   // The points awarded, and the figure the board shows (with penalty
   // increment the opponent's whole penalty points count in it).
@@ -23,22 +24,22 @@ struct TSideSnapshot {
   // Rounds won under the best-of-three rules; 0 under the classic ones.
   int32_t RoundsWon = 0;
 
-  bool operator==(const TSideSnapshot&) const = default;
+  bool operator==(const TSideState&) const = default;
 };
 
 // A judge's pad and the two lights it lights on the board.
-struct TJudgeSnapshot {
+struct TJudgeSeatState {
   bool Connected = false;
   TColor RedLight = clUnlitLight;
   TColor BlueLight = clUnlitLight;
 
-  bool operator==(const TJudgeSnapshot&) const = default;
+  bool operator==(const TJudgeSeatState&) const = default;
 };
 
-enum class TFeedClockState { Idle, Running, Break, Paused, Injury, Ended, PointGap, PointCeiling };
+enum class TClockPhase { Idle, Running, Break, Paused, Injury, Ended, PointGap, PointCeiling };
 
-struct TClockSnapshot {
-  TFeedClockState State = TFeedClockState::Idle;
+struct TMatchClock {
+  TClockPhase State = TClockPhase::Idle;
   // The time left at TakenAtMs (board time, ms) and TakenAtUnixMs (wall
   // clock); it counts down while State counts.
   double RemainingMs = 0;
@@ -53,35 +54,58 @@ struct TClockSnapshot {
 
   // Running, break and injury time count down; every other state holds.
   bool Counts() const;
-  bool operator==(const TClockSnapshot&) const = default;
+  bool operator==(const TMatchClock&) const = default;
 };
 
-// Everything the live feed publishes about the match at one instant: a plain
-// copy, so the feed never reads the match while it changes.
-struct TMatchSnapshot {
+// What a published state changed, as a mask of these.
+enum TStateChange : uint32_t {
+  scPlayers = 1u << 0,  // names and division
+  scScores = 1u << 1,   // scores, penalties, their shown forms and rounds won
+  scRound = 1u << 2,    // round, round count, sudden death
+  scClock = 1u << 3,    // phase, text, colour, the time left of a held clock
+  scStateLine = 1u << 4,
+  scWinner = 1u << 5,
+  scJudges = 1u << 6,  // seats connected, lights
+  scColors = 1u << 7,  // background, names, sides
+  scRules = 1u << 8,
+  scWriteTrouble = 1u << 9,
+};
+using TStateChanges = uint32_t;
+
+// Everything a watcher of the match may show at one instant: a plain value,
+// so no watcher reads the match (or another watcher) while it changes. The
+// feed publishes the fields of its ToJson.
+struct TMatchState {
   // Raised whenever a field's meaning changes; readers check it.
   static constexpr int SchemaVersion = 1;
 
   // Counts the published changes, so a reader sees gaps and repeats.
   int64_t Sequence = 0;
   QString Division;
-  TSideSnapshot Red;
-  TSideSnapshot Blue;
+  TSideState Red;
+  TSideState Blue;
   int32_t Round = 0;
   int32_t Rounds = 0;
   bool SuddenDeath = false;
   // 0 none, 1 blue, 2 red, as the score manager keeps it.
   uint8_t Winner = 0;
-  TClockSnapshot Clock;
-  std::array<TJudgeSnapshot, 4> Judges{};
+  TMatchClock Clock;
+  std::array<TJudgeSeatState, 4> Judges{};
   TColor Background = 0;
   TColor NameColor = 0;
+  TRules Rules = TRules::Classic;
+  // "Journal: cannot write", "Record: cannot write", both, or empty; the
+  // state line shows it too.
+  QString WriteTrouble;
 
+  // What differs from Before. A counting clock's moving time is no change:
+  // its text is.
+  TStateChanges ChangesFrom(const TMatchState& Before) const;
   // The same match to a viewer: everything but the sequence and, while the
   // clock counts, the moving time.
-  bool SameAs(const TMatchSnapshot& Other) const;
-  // The snapshot moved on to board time NowMs: a counting clock has less left.
-  TMatchSnapshot At(double NowMs, int64_t NowUnixMs) const;
+  bool SameAs(const TMatchState& Other) const;
+  // The state moved on to board time NowMs: a counting clock has less left.
+  TMatchState At(double NowMs, int64_t NowUnixMs) const;
   QJsonObject ToJson() const;
 };
 

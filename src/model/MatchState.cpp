@@ -1,28 +1,29 @@
-#include "model/MatchSnapshot.h"
+#include "model/MatchState.h"
 
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
-QString ClockStateName(TFeedClockState State) {
+QString ClockStateName(TClockPhase State) {
   switch (State) {
-    case TFeedClockState::Idle:
+    case TClockPhase::Idle:
       return QStringLiteral("idle");
-    case TFeedClockState::Running:
+    case TClockPhase::Running:
       return QStringLiteral("running");
-    case TFeedClockState::Break:
+    case TClockPhase::Break:
       return QStringLiteral("break");
-    case TFeedClockState::Paused:
+    case TClockPhase::Paused:
       return QStringLiteral("paused");
-    case TFeedClockState::Injury:
+    case TClockPhase::Injury:
       return QStringLiteral("injury");
-    case TFeedClockState::Ended:
+    case TClockPhase::Ended:
       return QStringLiteral("ended");
-    case TFeedClockState::PointGap:
+    case TClockPhase::PointGap:
       return QStringLiteral("pointGap");
-    case TFeedClockState::PointCeiling:
+    case TClockPhase::PointCeiling:
       return QStringLiteral("pointCeiling");
   }
   return QString();
@@ -34,7 +35,7 @@ QString WinnerName(uint8_t Winner) {
   return QStringLiteral("none");
 }
 
-QJsonObject SideJson(const TSideSnapshot& Side) {
+QJsonObject SideJson(const TSideState& Side) {
   return {{QStringLiteral("name"), Side.Name},
           {QStringLiteral("score"), Side.Score},
           {QStringLiteral("shownScore"), Side.ShownScore},
@@ -50,9 +51,9 @@ QJsonValue LightJson(TColor Light) {
   return Light == clUnlitLight ? QJsonValue() : QJsonValue(HtmlColor(Light));
 }
 
-QJsonArray JudgesJson(const std::array<TJudgeSnapshot, 4>& Judges) {
+QJsonArray JudgesJson(const std::array<TJudgeSeatState, 4>& Judges) {
   QJsonArray Result;
-  for (const TJudgeSnapshot& Judge : Judges) {
+  for (const TJudgeSeatState& Judge : Judges) {
     Result.append(QJsonObject{{QStringLiteral("connected"), Judge.Connected},
                               {QStringLiteral("redLight"), LightJson(Judge.RedLight)},
                               {QStringLiteral("blueLight"), LightJson(Judge.BlueLight)}});
@@ -60,7 +61,7 @@ QJsonArray JudgesJson(const std::array<TJudgeSnapshot, 4>& Judges) {
   return Result;
 }
 
-QJsonObject ClockJson(const TClockSnapshot& Clock) {
+QJsonObject ClockJson(const TMatchClock& Clock) {
   return {{QStringLiteral("state"), ClockStateName(Clock.State)},
           {QStringLiteral("counting"), Clock.Counts()},
           {QStringLiteral("remainingMs"), static_cast<qint64>(std::llround(Clock.RemainingMs))},
@@ -82,13 +83,13 @@ QString HtmlColor(TColor Color) {
   return QLatin1Char('#') + Channel(0) + Channel(8) + Channel(16);
 }
 
-bool TClockSnapshot::Counts() const {
-  return State == TFeedClockState::Running || State == TFeedClockState::Break ||
-         State == TFeedClockState::Injury;
+bool TMatchClock::Counts() const {
+  return State == TClockPhase::Running || State == TClockPhase::Break ||
+         State == TClockPhase::Injury;
 }
 
-bool TMatchSnapshot::SameAs(const TMatchSnapshot& Other) const {
-  TMatchSnapshot Mine = *this;
+bool TMatchState::SameAs(const TMatchState& Other) const {
+  TMatchState Mine = *this;
   Mine.Sequence = Other.Sequence;
   Mine.Clock.TakenAtMs = Other.Clock.TakenAtMs;
   Mine.Clock.TakenAtUnixMs = Other.Clock.TakenAtUnixMs;
@@ -103,8 +104,38 @@ bool TMatchSnapshot::SameAs(const TMatchSnapshot& Other) const {
          Mine.Background == Other.Background && Mine.NameColor == Other.NameColor;
 }
 
-TMatchSnapshot TMatchSnapshot::At(double NowMs, int64_t NowUnixMs) const {
-  TMatchSnapshot Result = *this;
+TStateChanges TMatchState::ChangesFrom(const TMatchState& Before) const {
+  TStateChanges Changes = 0;
+  const auto Mark = [&Changes](bool Differs, TStateChange Change) {
+    if (Differs) Changes |= Change;
+  };
+  const auto SideScores = [](const TSideState& Side) {
+    return std::tie(Side.Score, Side.ShownScore, Side.Penalties, Side.ShownPenalties,
+                    Side.HalfPenaltyShown, Side.RoundsWon);
+  };
+  Mark(Red.Name != Before.Red.Name || Blue.Name != Before.Blue.Name || Division != Before.Division,
+       scPlayers);
+  Mark(SideScores(Red) != SideScores(Before.Red) || SideScores(Blue) != SideScores(Before.Blue),
+       scScores);
+  Mark(Round != Before.Round || Rounds != Before.Rounds || SuddenDeath != Before.SuddenDeath,
+       scRound);
+  Mark(Clock.State != Before.Clock.State || Clock.Text != Before.Clock.Text ||
+           Clock.Color != Before.Clock.Color || Clock.WarningMs != Before.Clock.WarningMs ||
+           (!Clock.Counts() && Clock.RemainingMs != Before.Clock.RemainingMs),
+       scClock);
+  Mark(Clock.StateText != Before.Clock.StateText, scStateLine);
+  Mark(Winner != Before.Winner, scWinner);
+  Mark(Judges != Before.Judges, scJudges);
+  Mark(Background != Before.Background || NameColor != Before.NameColor ||
+           Red.Color != Before.Red.Color || Blue.Color != Before.Blue.Color,
+       scColors);
+  Mark(Rules != Before.Rules, scRules);
+  Mark(WriteTrouble != Before.WriteTrouble, scWriteTrouble);
+  return Changes;
+}
+
+TMatchState TMatchState::At(double NowMs, int64_t NowUnixMs) const {
+  TMatchState Result = *this;
   if (Clock.Counts()) {
     // A clock past zero waits for the board to end the segment.
     Result.Clock.RemainingMs = std::max(0.0, Clock.RemainingMs - (NowMs - Clock.TakenAtMs));
@@ -114,7 +145,7 @@ TMatchSnapshot TMatchSnapshot::At(double NowMs, int64_t NowUnixMs) const {
   return Result;
 }
 
-QJsonObject TMatchSnapshot::ToJson() const {
+QJsonObject TMatchState::ToJson() const {
   return {
       {QStringLiteral("version"), SchemaVersion},
       {QStringLiteral("sequence"), static_cast<qint64>(Sequence)},

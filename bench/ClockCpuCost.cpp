@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                 static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), Pads.Count());
 
     Measure("idle board, no clock", Ms);
-    Board.CommandAction(TfrmDorvane::CtrlG)->trigger();
+    Board.CommandAction(TCommandId::StartRound)->trigger();
     // Interleaved, a third of the time each, so that the machine's drift
     // falls on all three alike; the ratios are of the medians.
     constexpr int Turns = 3;
@@ -160,15 +160,15 @@ int main(int argc, char** argv) {
         "medians of %d turns: running round %.1f ms CPU/s; 1 lone press %.2fx, "
         "20 lone presses %.2fx the round without presses\n",
         Turns, Plain, Median(Used[1]) / Plain, Median(Used[2]) / Plain);
-    Board.CommandAction(TfrmDorvane::CtrlP)->trigger();
+    Board.CommandAction(TCommandId::Pause)->trigger();
     Measure("paused round, 4 pads polled", Ms);
-    Board.CommandAction(TfrmDorvane::CtrlS)->trigger();
+    Board.CommandAction(TCommandId::StopRound)->trigger();
     WaitForNoClock(Board);
 
     Config.UseElectronicScoring = false;
-    Board.CommandAction(TfrmDorvane::CtrlG)->trigger();
+    Board.CommandAction(TCommandId::StartRound)->trigger();
     Measure("running round, electronic scoring off", Ms);
-    Board.CommandAction(TfrmDorvane::CtrlS)->trigger();
+    Board.CommandAction(TCommandId::StopRound)->trigger();
     WaitForNoClock(Board);
   }
   SetSoundPlayer(nullptr);

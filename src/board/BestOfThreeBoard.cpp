@@ -55,7 +55,6 @@ void TfrmDorvane::ApplyRuleSet() {
        {btnRedWarning, btnRedWarningMinus, btnBlueWarning, btnBlueWarningMinus}) {
     Button->setVisible(!BestOfThree);
   }
-  for (TCommand Command : {F4, ShiftF4, F7, ShiftF7}) FCommands[Command]->setEnabled(!BestOfThree);
   const TBestOfThree& Rounds = FMatch.RoundFlow().BestOfThree();
   ShowRoundsWon(Rounds.RoundsWon(TSide::Red), Rounds.RoundsWon(TSide::Blue));
   FMatch.RoundFlow().OnRefereeDecision = [this](int32_t Round) {

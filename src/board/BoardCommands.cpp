@@ -63,60 +63,102 @@ void TfrmDorvane::RunCommand(const std::function<void()>& Command) {
   }
 }
 
+// Every command of the table gets a window-wide action; one with a key
+// owns the key, so it works whichever of the board's widgets has the focus.
 void TfrmDorvane::BuildCommands() {
-  struct TCommandBinding {
-    TCommand Command;
-    QKeySequence Key;
-    void (TfrmDorvane::*Handler)();
-  };
-  const TCommandBinding Bindings[] = {
-      {F2, Qt::Key_F2, &TfrmDorvane::mniRedAddClick},
-      {ShiftF2, Qt::SHIFT | Qt::Key_F2, &TfrmDorvane::mniRedMinusClick},
-      {F3, Qt::Key_F3, &TfrmDorvane::mniRed1PenaltyClick},
-      {ShiftF3, Qt::SHIFT | Qt::Key_F3, &TfrmDorvane::mniRed1PenaltyMinusClick},
-      {F4, Qt::Key_F4, &TfrmDorvane::mniRedHalfPointClick},
-      {ShiftF4, Qt::SHIFT | Qt::Key_F4, &TfrmDorvane::mniRedHalfPointMinusClick},
-      {F5, Qt::Key_F5, &TfrmDorvane::mniBlueAddClick},
-      {ShiftF5, Qt::SHIFT | Qt::Key_F5, &TfrmDorvane::mniBlueMinusClick},
-      {F6, Qt::Key_F6, &TfrmDorvane::mniBlue1PenaltyClick},
-      {ShiftF6, Qt::SHIFT | Qt::Key_F6, &TfrmDorvane::mniBlue1PenaltyMinusClick},
-      {F7, Qt::Key_F7, &TfrmDorvane::mniBlueHalfPointClick},
-      {ShiftF7, Qt::SHIFT | Qt::Key_F7, &TfrmDorvane::mniBlueHalfPointMinusClick},
-      {CtrlG, Qt::CTRL | Qt::Key_G, &TfrmDorvane::mniStartRoundClick},
-      {CtrlS, Qt::CTRL | Qt::Key_S, &TfrmDorvane::mniStopRoundClick},
-      {CtrlP, Qt::CTRL | Qt::Key_P, &TfrmDorvane::mniPause2Click},
-      {CtrlI, Qt::CTRL | Qt::Key_I, &TfrmDorvane::mniStartInjuryTime2Click},
-      {CtrlN, Qt::CTRL | Qt::Key_N, nullptr},
-      {CtrlUp, Qt::CTRL | Qt::Key_Up, &TfrmDorvane::mniClockPlusClick},
-      {CtrlDown, Qt::CTRL | Qt::Key_Down, &TfrmDorvane::mniClockMinusClick},
-      {Help, Qt::Key_F1, &TfrmDorvane::HelpExecute},
-      {CtrlX, Qt::CTRL | Qt::Key_X, &TfrmDorvane::mniExitClick},
-  };
-  for (const TCommandBinding& Binding : Bindings) {
+  for (const TCommandEntry& Entry : CommandTable()) {
     auto* Action = new QAction(this);
-    Action->setShortcut(Binding.Key);
-    Action->setShortcutContext(Qt::WindowShortcut);
+    if (*Entry.Key) {
+      Action->setShortcut(QKeySequence(QString::fromLatin1(Entry.Key)));
+      Action->setShortcutContext(Qt::WindowShortcut);
+    }
     addAction(Action);
-    FCommands[Binding.Command] = Action;
-    // New game asks its questions only when a command asked for it.
-    const std::function<void()> Run =
-        Binding.Handler
-            ? std::function<void()>([this, Handler = Binding.Handler] { (this->*Handler)(); })
-            : std::function<void()>([this, Action] { mniNewGameClick(Action); });
-    connect(Action, &QAction::triggered, this, [this, Run] { RunCommand(Run); });
+    FCommands[static_cast<size_t>(Entry.Id)] = Action;
+    connect(Action, &QAction::triggered, this,
+            [this, Id = Entry.Id] { RunCommand([this, Id] { Execute(Id); }); });
   }
 }
 
-QAction* TfrmDorvane::AddMenuEntry(QMenu* Menu, const QString& Caption, TCommand Command,
+void TfrmDorvane::Execute(TCommandId Id) {
+  if (!CommandAvailable(Id, FMatch.State())) return;
+  using C = TCommandId;
+  switch (Id) {
+    case C::RedPoint:
+      return FMatch.AddPoint(TSide::Red);
+    case C::RedPointBack:
+      return FMatch.TakeBackPoint(TSide::Red);
+    case C::RedDeduction:
+      return FMatch.AddDeduction(TSide::Red);
+    case C::RedDeductionBack:
+      return FMatch.TakeBackDeduction(TSide::Red);
+    case C::RedWarning:
+      return FMatch.AddWarning(TSide::Red);
+    case C::RedWarningBack:
+      return FMatch.TakeBackWarning(TSide::Red);
+    case C::BluePoint:
+      return FMatch.AddPoint(TSide::Blue);
+    case C::BluePointBack:
+      return FMatch.TakeBackPoint(TSide::Blue);
+    case C::BlueDeduction:
+      return FMatch.AddDeduction(TSide::Blue);
+    case C::BlueDeductionBack:
+      return FMatch.TakeBackDeduction(TSide::Blue);
+    case C::BlueWarning:
+      return FMatch.AddWarning(TSide::Blue);
+    case C::BlueWarningBack:
+      return FMatch.TakeBackWarning(TSide::Blue);
+    case C::StartRound:
+      return FMatch.StartRound();
+    case C::StopRound:
+      return FMatch.StopRound();
+    case C::Pause:
+      return FMatch.TogglePause();
+    case C::Injury:
+      return FMatch.ToggleInjury();
+    case C::NewGame:
+      // Asked for by a command: the new game asks its questions.
+      return mniNewGameClick(CommandAction(Id));
+    case C::ClockPlus:
+      return FMatch.CorrectClock(+1);
+    case C::ClockMinus:
+      return FMatch.CorrectClock(-1);
+    case C::Help:
+      return HelpExecute();
+    case C::Exit:
+      return mniExitClick();
+    case C::RedRetires:
+      return FMatch.Retire(TSide::Red);
+    case C::BlueRetires:
+      return FMatch.Retire(TSide::Blue);
+    case C::Configuration:
+      return mniConfigurationClick();
+    case C::GamepadManager:
+      return mniButtonMgrClick();
+    case C::JudgesReport:
+      return mniJudgesReportClick();
+    case C::CheckForUpdates:
+      return mniWebUpdateClick();
+    case C::ProductNews:
+      return mniProductNewsClick();
+  }
+}
+
+void TfrmDorvane::EnableCommands(const TMatchState& State) {
+  for (const auto& [Id, Button] : FCommandButtons) Button->setEnabled(CommandAvailable(Id, State));
+  for (const auto& [Id, Entry] : FCommandEntries) Entry->setEnabled(CommandAvailable(Id, State));
+}
+
+QAction* TfrmDorvane::AddMenuEntry(QMenu* Menu, const QString& Caption, TCommandId Command,
                                    const QString& Hint) {
   auto* Entry = new QAction(Menu);
-  const QString Key = FCommands[Command]->shortcut().toString(QKeySequence::NativeText);
+  const QString Key = CommandAction(Command)->shortcut().toString(QKeySequence::NativeText);
   Entry->setProperty(kKeyTextProperty, Key);
   SetEntryCaption(Entry, Caption);
-  Entry->setToolTip(QStringLiteral("%1 (%2)").arg(Hint, Key));
+  Entry->setToolTip(Key.isEmpty() ? Hint : QStringLiteral("%1 (%2)").arg(Hint, Key));
   Entry->setStatusTip(Hint);
-  connect(Entry, &QAction::triggered, this, [this, Command] { FCommands[Command]->trigger(); });
+  connect(Entry, &QAction::triggered, this, [this, Command] { CommandAction(Command)->trigger(); });
   Menu->addAction(Entry);
+  FCommandEntries.emplace_back(Command, Entry);
   return Entry;
 }
 
@@ -139,18 +181,19 @@ void TfrmDorvane::BuildPopupMenu() {
     return Entry;
   };
 
-  mniNewGame = AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "New game"), CtrlN,
-                            QCoreApplication::translate("Board", "New game"));
+  using C = TCommandId;
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "New game"), C::NewGame,
+               QCoreApplication::translate("Board", "New game"));
   mniRequestPlayer =
       AddPlainEntry(mnuPopUp, QCoreApplication::translate("Board", "Request player names"),
                     QCoreApplication::translate("Board", "Request player names on new game"),
                     &TfrmDorvane::mniRequestPlayerClick);
   mniRequestPlayer->setCheckable(true);
   mnuPopUp->addSeparator();
-  mniStartRound1 =
-      AddMenuEntry(mnuPopUp, QString(), CtrlG, QCoreApplication::translate("Board", "Start round"));
-  mniStopRound =
-      AddMenuEntry(mnuPopUp, QString(), CtrlS, QCoreApplication::translate("Board", "Stop round"));
+  mniStartRound1 = AddMenuEntry(mnuPopUp, QString(), C::StartRound,
+                                QCoreApplication::translate("Board", "Start round"));
+  mniStopRound = AddMenuEntry(mnuPopUp, QString(), C::StopRound,
+                              QCoreApplication::translate("Board", "Stop round"));
   mnuPopUp->addSeparator();
 
   // "Set round": a number field in the menu, acting on Enter or on leaving it.
@@ -171,74 +214,71 @@ void TfrmDorvane::BuildPopupMenu() {
   mnuPopUp->addSeparator();
 
   mniStartInjuryTime2 =
-      AddMenuEntry(mnuPopUp, QString(), CtrlI, QCoreApplication::translate("Board", "Injury"));
+      AddMenuEntry(mnuPopUp, QString(), C::Injury, QCoreApplication::translate("Board", "Injury"));
   mniStartInjuryTime2->setCheckable(true);
   mniPause2 =
-      AddMenuEntry(mnuPopUp, QString(), CtrlP, QCoreApplication::translate("Board", "Pause"));
+      AddMenuEntry(mnuPopUp, QString(), C::Pause, QCoreApplication::translate("Board", "Pause"));
   AddMenuEntry(
-      mnuPopUp, QCoreApplication::translate("Board", "Clock +1 s"), CtrlUp,
+      mnuPopUp, QCoreApplication::translate("Board", "Clock +1 s"), C::ClockPlus,
       QCoreApplication::translate("Board", "One second more on a stopped or paused clock"));
   AddMenuEntry(
-      mnuPopUp, QCoreApplication::translate("Board", "Clock -1 s"), CtrlDown,
+      mnuPopUp, QCoreApplication::translate("Board", "Clock -1 s"), C::ClockMinus,
       QCoreApplication::translate("Board", "One second less on a stopped or paused clock"));
 
   QMenu* RedGroup = mnuPopUp->addMenu(QCoreApplication::translate("Board", "Red"));
-  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Hong"), F2,
+  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Hong"), C::RedPoint,
                QCoreApplication::translate("Board", "Hong +"));
-  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Hong"), ShiftF2,
+  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Hong"), C::RedPointBack,
                QCoreApplication::translate("Board", "Hong -"));
   RedGroup->addSeparator();
-  mniRed1Penalty = AddMenuEntry(RedGroup, QString(), F3,
+  mniRed1Penalty = AddMenuEntry(RedGroup, QString(), C::RedDeduction,
                                 QCoreApplication::translate("Board", "1 point penalty +"));
-  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Red 1 point penalty -"), ShiftF3,
-               QCoreApplication::translate("Board", "Red 1 point penalty -"));
-  mniRedHalfPoint = AddMenuEntry(RedGroup, QString(), F4,
+  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Red 1 point penalty -"),
+               C::RedDeductionBack, QCoreApplication::translate("Board", "Red 1 point penalty -"));
+  mniRedHalfPoint = AddMenuEntry(RedGroup, QString(), C::RedWarning,
                                  QCoreApplication::translate("Board", "Half point penalty"));
-  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Red half point penalty -"), ShiftF4,
-               QCoreApplication::translate("Board", "Red half point penalty -"));
+  AddMenuEntry(RedGroup, QCoreApplication::translate("Board", "Red half point penalty -"),
+               C::RedWarningBack, QCoreApplication::translate("Board", "Red half point penalty -"));
 
   QMenu* BlueGroup = mnuPopUp->addMenu(QCoreApplication::translate("Board", "Blue"));
-  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Chong"), F5,
+  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Chong"), C::BluePoint,
                QCoreApplication::translate("Board", "Chong +"));
-  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Chong"), ShiftF5,
+  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Chong"), C::BluePointBack,
                QCoreApplication::translate("Board", "Chong -"));
   BlueGroup->addSeparator();
-  mniBlue1Penalty = AddMenuEntry(BlueGroup, QString(), F6,
+  mniBlue1Penalty = AddMenuEntry(BlueGroup, QString(), C::BlueDeduction,
                                  QCoreApplication::translate("Board", "1 point penalty +"));
-  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Blue 1 point penalty -"), ShiftF6,
+  AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Blue 1 point penalty -"),
+               C::BlueDeductionBack,
                QCoreApplication::translate("Board", "Blue 1 point penalty -"));
-  mniBlueHalfPoint = AddMenuEntry(BlueGroup, QString(), F7,
+  mniBlueHalfPoint = AddMenuEntry(BlueGroup, QString(), C::BlueWarning,
                                   QCoreApplication::translate("Board", "Half point penalty"));
   AddMenuEntry(BlueGroup, QCoreApplication::translate("Board", "Blue half point penalty -"),
-               ShiftF7, QCoreApplication::translate("Board", "Blue half point penalty -"));
+               C::BlueWarningBack,
+               QCoreApplication::translate("Board", "Blue half point penalty -"));
 
   const QString BlueRetires = QCoreApplication::translate("Board", "Blue retires");
-  AddPlainEntry(mnuPopUp, BlueRetires, BlueRetires, &TfrmDorvane::mniBlueRetiresClick);
+  AddMenuEntry(mnuPopUp, BlueRetires, C::BlueRetires, BlueRetires);
   const QString RedRetires = QCoreApplication::translate("Board", "Red retires");
-  AddPlainEntry(mnuPopUp, RedRetires, RedRetires, &TfrmDorvane::mniRedRetiresClick);
+  AddMenuEntry(mnuPopUp, RedRetires, C::RedRetires, RedRetires);
   mnuPopUp->addSeparator();
   AddBoardScreenMenu(mnuPopUp);
-  AddPlainEntry(mnuPopUp, QCoreApplication::translate("Board", "Configuration"),
-                QCoreApplication::translate("Board", "Configuration"),
-                &TfrmDorvane::mniConfigurationClick);
-  mniButtonMgr = AddPlainEntry(
-      mnuPopUp, QCoreApplication::translate("Board", "Gamepad manager ..."),
-      QCoreApplication::translate("Board", "Gamepad manager "), &TfrmDorvane::mniButtonMgrClick);
-  mniJudgesReport =
-      AddPlainEntry(mnuPopUp, QCoreApplication::translate("Board", "Judges' report"),
-                    QCoreApplication::translate("Board", "Judges' presses in this match"),
-                    &TfrmDorvane::mniJudgesReportClick);
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Configuration"), C::Configuration,
+               QCoreApplication::translate("Board", "Configuration"));
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Gamepad manager ..."),
+               C::GamepadManager, QCoreApplication::translate("Board", "Gamepad manager "));
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Judges' report"), C::JudgesReport,
+               QCoreApplication::translate("Board", "Judges' presses in this match"));
   mnuPopUp->addSeparator();
-  mniWebUpdate = AddPlainEntry(
-      mnuPopUp, QCoreApplication::translate("Board", "Check for updates ..."),
-      QCoreApplication::translate("Board", "Check for updates "), &TfrmDorvane::mniWebUpdateClick);
+  mniWebUpdate =
+      AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Check for updates ..."),
+                   C::CheckForUpdates, QCoreApplication::translate("Board", "Check for updates "));
   // The package manager updates an installed copy.
   mniWebUpdate->setVisible(!IsInstalledCopy());
-  AddPlainEntry(mnuPopUp, QCoreApplication::translate("Board", "Product news ..."),
-                QCoreApplication::translate("Board", "Product news "),
-                &TfrmDorvane::mniProductNewsClick);
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Product news ..."), C::ProductNews,
+               QCoreApplication::translate("Board", "Product news "));
   mnuPopUp->addSeparator();
-  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Exit"), CtrlX,
+  AddMenuEntry(mnuPopUp, QCoreApplication::translate("Board", "Exit"), C::Exit,
                QCoreApplication::translate("Board", "Exit"));
 
   new TPopupMenuKeys(
@@ -256,17 +296,7 @@ void TfrmDorvane::ShowStateInMenu() {
   mniStartInjuryTime2->setChecked(FInjuryRunning);
   mniSetRound->setText(QString::number(FRoundShown));
   SetEntryCaptionsFromLabels();
-  EnableMenuClockCommands();
-}
-
-void TfrmDorvane::EnableMenuClockCommands() {
-  if (!mnuPopUp) return;
-  mniNewGame->setEnabled(!FClockExists);
-  mniButtonMgr->setEnabled(!FClockExists);
-  mniJudgesReport->setEnabled(!FClockExists);
-  mniStartRound1->setEnabled(!FClockExists);
-  mniStopRound->setEnabled(FClockExists);
-  mniWebUpdate->setEnabled(!FClockExists && !FUpdateCheck->InProgress());
+  EnableCommands(FMatch.State());
 }
 
 void TfrmDorvane::SetCaptionsFromLabels() {
@@ -329,15 +359,6 @@ void TfrmDorvane::mniRequestPlayerClick() {
                             .arg(QDir::toNativeSeparators(Path)));
   }
 }
-
-void TfrmDorvane::mniStartRoundClick() { FMatch.StartRound(); }
-void TfrmDorvane::mniStopRoundClick() { FMatch.StopRound(); }
-void TfrmDorvane::mniPause2Click() { FMatch.TogglePause(); }
-void TfrmDorvane::mniStartInjuryTime2Click() { FMatch.ToggleInjury(); }
-void TfrmDorvane::mniRedRetiresClick() { FMatch.Retire(TSide::Red); }
-void TfrmDorvane::mniBlueRetiresClick() { FMatch.Retire(TSide::Blue); }
-void TfrmDorvane::mniClockPlusClick() { FMatch.CorrectClock(+1); }
-void TfrmDorvane::mniClockMinusClick() { FMatch.CorrectClock(-1); }
 
 void TfrmDorvane::HelpExecute() { ShowOperatorHelp(OperatorWindow()); }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 #include "board/BoardButton.h"
 #include "board/BoardText.h"
@@ -204,29 +205,31 @@ void TfrmDorvane::BuildButtons() {
     int Left;
     int Width;
     const char* Caption;
-    TCommand Command;
+    // None for the button that opens the popup menu.
+    std::optional<TCommandId> Command;
     const TButtonGroupColors* Colors;
     const char* Hint;
   };
+  using C = TCommandId;
   // Deduction, Warning and the clock captions come from [Labels] afterwards.
   const TButtonPlace Places[] = {
-      {10, 69, QT_TRANSLATE_NOOP("Board", "+ Hong"), F2, &RedButtonColors, nullptr},
-      {81, 17, "-", ShiftF2, &RedButtonColors, nullptr},
-      {100, 72, "", F3, &RedButtonColors, nullptr},
-      {174, 17, "-", ShiftF3, &RedButtonColors,
+      {10, 69, QT_TRANSLATE_NOOP("Board", "+ Hong"), C::RedPoint, &RedButtonColors, nullptr},
+      {81, 17, "-", C::RedPointBack, &RedButtonColors, nullptr},
+      {100, 72, "", C::RedDeduction, &RedButtonColors, nullptr},
+      {174, 17, "-", C::RedDeductionBack, &RedButtonColors,
        QT_TRANSLATE_NOOP("Board", "Red 1 point penalty -")},
-      {193, 72, "", F4, &RedButtonColors, nullptr},
-      {267, 17, "-", ShiftF4, &RedButtonColors, nullptr},
-      {290, 56, "", CtrlG, &ClockButtonColors, nullptr},
-      {348, 70, "", CtrlI, &ClockButtonColors, nullptr},
-      {420, 70, "", CtrlP, &ClockButtonColors, nullptr},
-      {491, 17, "^", CommandCount, &ClockButtonColors, nullptr},
-      {515, 69, QT_TRANSLATE_NOOP("Board", "+ Chong"), F5, &BlueButtonColors, nullptr},
-      {586, 17, "-", ShiftF5, &BlueButtonColors, nullptr},
-      {605, 72, "", F6, &BlueButtonColors, nullptr},
-      {679, 17, "-", ShiftF6, &BlueButtonColors, nullptr},
-      {698, 72, "", F7, &BlueButtonColors, nullptr},
-      {772, 17, "-", ShiftF7, &BlueButtonColors, nullptr},
+      {193, 72, "", C::RedWarning, &RedButtonColors, nullptr},
+      {267, 17, "-", C::RedWarningBack, &RedButtonColors, nullptr},
+      {290, 56, "", C::StartRound, &ClockButtonColors, nullptr},
+      {348, 70, "", C::Injury, &ClockButtonColors, nullptr},
+      {420, 70, "", C::Pause, &ClockButtonColors, nullptr},
+      {491, 17, "^", std::nullopt, &ClockButtonColors, nullptr},
+      {515, 69, QT_TRANSLATE_NOOP("Board", "+ Chong"), C::BluePoint, &BlueButtonColors, nullptr},
+      {586, 17, "-", C::BluePointBack, &BlueButtonColors, nullptr},
+      {605, 72, "", C::BlueDeduction, &BlueButtonColors, nullptr},
+      {679, 17, "-", C::BlueDeductionBack, &BlueButtonColors, nullptr},
+      {698, 72, "", C::BlueWarning, &BlueButtonColors, nullptr},
+      {772, 17, "-", C::BlueWarningBack, &BlueButtonColors, nullptr},
   };
   pnlButtons = new QWidget(this);
   pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
@@ -239,41 +242,42 @@ void TfrmDorvane::BuildButtons() {
     // The keys belong to the board, never to a focused button.
     Button->setFocusPolicy(Qt::NoFocus);
     if (Place.Hint) Button->setToolTip(QCoreApplication::translate("Board", Place.Hint));
-    if (Place.Command == CommandCount) {
+    if (!Place.Command) {
       btnPopupMenu = Button;
       btnPopupMenu->setObjectName(QStringLiteral("btnPopupMenu"));
       connect(Button, &QPushButton::clicked, this, [this] { btnPopupMenuClick(); });
       continue;
     }
-    const TCommand Command = Place.Command;
+    const TCommandId Command = *Place.Command;
     connect(Button, &QPushButton::clicked, this,
-            [this, Command] { FCommands[Command]->trigger(); });
+            [this, Command] { CommandAction(Command)->trigger(); });
+    FCommandButtons.emplace_back(Command, Button);
     switch (Command) {
-      case F3:
+      case C::RedDeduction:
         btnRedDeduction = Button;
         break;
-      case F4:
+      case C::RedWarning:
         btnRedWarning = Button;
         break;
-      case ShiftF4:
+      case C::RedWarningBack:
         btnRedWarningMinus = Button;
         break;
-      case F6:
+      case C::BlueDeduction:
         btnBlueDeduction = Button;
         break;
-      case F7:
+      case C::BlueWarning:
         btnBlueWarning = Button;
         break;
-      case ShiftF7:
+      case C::BlueWarningBack:
         btnBlueWarningMinus = Button;
         break;
-      case CtrlG:
+      case C::StartRound:
         mniStartRound = Button;
         break;
-      case CtrlI:
+      case C::Injury:
         mniStartInjuryTime = Button;
         break;
-      case CtrlP:
+      case C::Pause:
         mniPause = Button;
         break;
       default:

@@ -109,7 +109,7 @@ TfrmConsole::~TfrmConsole() {
 }
 
 QWidget* TfrmConsole::BuildButtons() {
-  using C = TfrmDorvane::TCommand;
+  using C = TCommandId;
   struct TButtonDef {
     C Command;
     QString Caption;
@@ -126,15 +126,17 @@ QWidget* TfrmConsole::BuildButtons() {
                                    {WarningMinus, Warning + QStringLiteral(" -")}};
   };
   const std::vector<TButtonDef> Rows[] = {
-      SideRow(C::F2, C::ShiftF2, C::F3, C::ShiftF3, C::F4, C::ShiftF4),
-      SideRow(C::F5, C::ShiftF5, C::F6, C::ShiftF6, C::F7, C::ShiftF7),
-      {{C::CtrlG, StartText()},
-       {C::CtrlS, StopText()},
-       {C::CtrlP, PauseText()},
-       {C::CtrlI, InjuryText()},
-       {C::CtrlDown, Console::tr("Clock -1 s")},
-       {C::CtrlUp, Console::tr("Clock +1 s")},
-       {C::CtrlN, Console::tr("New game")}},
+      SideRow(C::RedPoint, C::RedPointBack, C::RedDeduction, C::RedDeductionBack, C::RedWarning,
+              C::RedWarningBack),
+      SideRow(C::BluePoint, C::BluePointBack, C::BlueDeduction, C::BlueDeductionBack,
+              C::BlueWarning, C::BlueWarningBack),
+      {{C::StartRound, StartText()},
+       {C::StopRound, StopText()},
+       {C::Pause, PauseText()},
+       {C::Injury, InjuryText()},
+       {C::ClockMinus, Console::tr("Clock -1 s")},
+       {C::ClockPlus, Console::tr("Clock +1 s")},
+       {C::NewGame, Console::tr("New game")}},
   };
   const QString RowNames[] = {Console::tr("Red"), Console::tr("Blue"), Console::tr("Clock")};
   auto* Panel = new QWidget(this);
@@ -148,7 +150,7 @@ QWidget* TfrmConsole::BuildButtons() {
       Button->setToolTip(Command->shortcut().toString(QKeySequence::NativeText));
       Button->setFocusPolicy(Qt::NoFocus);  // the keys stay with the window
       connect(Button, &QPushButton::clicked, Command, &QAction::trigger);
-      FButtons[Def.Command] = Button;
+      FButtons[static_cast<size_t>(Def.Command)] = Button;
       Grid->addWidget(Button, Row, Column++);
     }
   }
@@ -177,14 +179,13 @@ void TfrmConsole::MatchStateChanged(const TMatchState& State, TStateChanges) { R
 void TfrmConsole::Refresh(const TMatchState& State) {
   const TMatchClock& Clock = State.Clock;
   FClockLine->setText(Console::tr("Clock: %1, %2").arg(ClockStateName(Clock.State), Clock.Text));
-  // Corrections only while the clock stands still.
-  const bool Correctable = Clock.State == TClockPhase::Idle || Clock.State == TClockPhase::Paused;
-  FButtons[TfrmDorvane::CtrlUp]->setEnabled(Correctable);
-  FButtons[TfrmDorvane::CtrlDown]->setEnabled(Correctable);
-  // Rules without half penalties turn the warning commands off.
-  for (TfrmDorvane::TCommand Warning :
-       {TfrmDorvane::F4, TfrmDorvane::ShiftF4, TfrmDorvane::F7, TfrmDorvane::ShiftF7}) {
-    FButtons[Warning]->setVisible(FBoard.CommandAction(Warning)->isEnabled());
+  for (size_t Index = 0; Index < FButtons.size(); ++Index) {
+    if (FButtons[Index]) FButtons[Index]->setEnabled(CommandAvailable(TCommandId(Index), State));
+  }
+  // Rules without half penalties have no warning buttons.
+  for (TCommandId Warning : {TCommandId::RedWarning, TCommandId::RedWarningBack,
+                             TCommandId::BlueWarning, TCommandId::BlueWarningBack}) {
+    Button(Warning)->setVisible(State.HalfPenalties);
   }
 
   const TMatchRecords& Records = FMatch.Records();
@@ -234,23 +235,13 @@ void TfrmConsole::SetClockColor(TColor) { FPreview->update(); }
 void TfrmConsole::SetStateText(const QString&) { FPreview->update(); }
 void TfrmConsole::SetStateColor(TColor) { FPreview->update(); }
 void TfrmConsole::SetPauseButtonCaption(const QString& Caption) {
-  FButtons[TfrmDorvane::CtrlP]->setText(Caption);
-}
-void TfrmConsole::SetPauseButtonEnabled(bool Enabled) {
-  FButtons[TfrmDorvane::CtrlP]->setEnabled(Enabled);
+  Button(TCommandId::Pause)->setText(Caption);
 }
 void TfrmConsole::SetInjuryButtonCaption(const QString& Caption) {
-  FButtons[TfrmDorvane::CtrlI]->setText(Caption);
+  Button(TCommandId::Injury)->setText(Caption);
 }
-void TfrmConsole::SetInjuryButtonEnabled(bool Enabled) {
-  FButtons[TfrmDorvane::CtrlI]->setEnabled(Enabled);
-}
-void TfrmConsole::SetClockCommandsEnabled(bool ClockExists) {
-  FButtons[TfrmDorvane::CtrlG]->setEnabled(!ClockExists);
-  FButtons[TfrmDorvane::CtrlS]->setEnabled(ClockExists);
-  FButtons[TfrmDorvane::CtrlN]->setEnabled(!ClockExists);
-  Refresh(FMatch.State());
-}
+// At once, not a turn later: a click right after this meets the buttons as they are.
+void TfrmConsole::ShowClockExists(bool) { Refresh(FMatch.State()); }
 void TfrmConsole::SetRoundField(int) {}
 // The match looks at the pads a few times a second: the status lines (pads,
 // record file, clock state) follow at each look.

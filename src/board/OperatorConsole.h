@@ -26,7 +26,7 @@ class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSub
   // Opens as a normal window on Screen, at a size that fits it.
   void ShowOn(QScreen* Screen);
   // The button of a command (null for commands without one).
-  QPushButton* Button(TfrmDorvane::TCommand Command) const { return FButtons[Command]; }
+  QPushButton* Button(TCommandId Command) const { return FButtons[static_cast<size_t>(Command)]; }
   TBoardPreview& Preview() const { return *FPreview; }
   // The status lines, as shown.
   QString ClockStatus() const;
@@ -46,10 +46,8 @@ class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSub
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
   void SetPauseButtonCaption(const QString& Caption) override;
-  void SetPauseButtonEnabled(bool Enabled) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
-  void SetInjuryButtonEnabled(bool Enabled) override;
-  void SetClockCommandsEnabled(bool ClockExists) override;
+  void ShowClockExists(bool ClockExists) override;
   void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) override;
@@ -78,7 +76,7 @@ class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSub
   QLabel* FRecordLine = nullptr;
   QLabel* FJournalLine = nullptr;
   QLabel* FJudgesLines = nullptr;
-  std::array<QPushButton*, TfrmDorvane::CommandCount> FButtons{};
+  std::array<QPushButton*, CommandCount> FButtons{};
   // The board is closing: the console follows without asking.
   bool FBoardClosing = false;
 };

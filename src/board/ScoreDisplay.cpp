@@ -41,6 +41,7 @@ void TfrmDorvane::FormCreate() {
   // Without a joystick driver the match is still kept by hand.
   if (!FMatch.GamepadError().isEmpty()) ShowErrorBox(this, FMatch.GamepadError());
   FMatch.Attach(*this);
+  FMatch.Subscribe(*this);
   WatchJudgePads();
   ApplyRuleSet();
 
@@ -81,6 +82,7 @@ void TfrmDorvane::resizeEvent(QResizeEvent* Event) {
 
 // The match outlives its board: from here on it draws on no part of it.
 void TfrmDorvane::FormDestroy() {
+  FMatch.Unsubscribe(*this);
   FMatch.Detach(*this);
   FMatch.RoundFlow().OnRefereeDecision = nullptr;
 }
@@ -136,7 +138,6 @@ void TfrmDorvane::SetStateColor(TColor Color) { SetLabelColor(lblRoundState, Col
 void TfrmDorvane::SetPauseButtonCaption(const QString& Caption) {
   SetButtonCaption(mniPause, Caption);
 }
-void TfrmDorvane::SetPauseButtonEnabled(bool Enabled) { mniPause->setEnabled(Enabled); }
 
 void TfrmDorvane::SetInjuryButtonCaption(const QString& Caption) {
   SetButtonCaption(mniStartInjuryTime, Caption);
@@ -145,13 +146,14 @@ void TfrmDorvane::SetInjuryButtonCaption(const QString& Caption) {
   if (mniStartInjuryTime2) mniStartInjuryTime2->setChecked(FInjuryRunning);
 }
 
-void TfrmDorvane::SetInjuryButtonEnabled(bool Enabled) { mniStartInjuryTime->setEnabled(Enabled); }
-
-void TfrmDorvane::SetClockCommandsEnabled(bool ClockExists) {
-  FClockExists = ClockExists;
-  mniStartRound->setEnabled(!ClockExists);
-  EnableMenuClockCommands();
+void TfrmDorvane::ShowClockExists(bool ClockExists) {
   if (!ClockExists) OfferWaitingUpdate();
+  // At once, not a turn later: a key right after this meets its buttons as they are.
+  EnableCommands(FMatch.State());
+}
+
+void TfrmDorvane::MatchStateChanged(const TMatchState& State, TStateChanges) {
+  EnableCommands(State);
 }
 
 void TfrmDorvane::SetRoundField(int Round) {

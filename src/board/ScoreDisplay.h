@@ -7,8 +7,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "dialogs/ConfigCommand.h"
+#include "match/CommandTable.h"
+#include "match/MatchStateSubscriber.h"
 #include "match/MatchView.h"
 
 class QAction;
@@ -39,37 +43,14 @@ QString NewGameQuestion();
 // buttons and popup menu. A view of the match: it draws what the match says
 // and forwards the operator's commands to it. Config is the program's
 // settings record, changed here only by the configuration dialogs.
-class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
+class TfrmDorvane : public QWidget,
+                    public TMatchView,
+                    public TConfigTarget,
+                    public TMatchStateSubscriber {
  public:
   // The design client area the board is laid out on.
   static constexpr int DesignWidth = 805;
   static constexpr int DesignHeight = 582;
-
-  // The keyboard commands, in the order of their table.
-  enum TCommand {
-    F2,
-    ShiftF2,
-    F3,
-    ShiftF3,
-    F4,
-    ShiftF4,
-    F5,
-    ShiftF5,
-    F6,
-    ShiftF6,
-    F7,
-    ShiftF7,
-    CtrlG,
-    CtrlS,
-    CtrlP,
-    CtrlI,
-    CtrlN,
-    CtrlUp,
-    CtrlDown,
-    Help,
-    CtrlX,
-    CommandCount
-  };
 
   TfrmDorvane(TTKDConfig& Config, TMatch& Match, QWidget* Parent = nullptr);
   ~TfrmDorvane() override;
@@ -85,7 +66,7 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   TBoardLight& RedLight(int Judge);
   TBoardLight& BlueLight(int Judge);
   // The command's window-wide action (key, buttons and menu entries run it).
-  QAction* CommandAction(TCommand Command) const { return FCommands[Command]; }
+  QAction* CommandAction(TCommandId Id) const { return FCommands[static_cast<size_t>(Id)]; }
   // The popup menu, made on first use: the program makes it right after the
   // board's first paint, which does not wait for it.
   QMenu* PopupMenu();
@@ -120,28 +101,10 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   // WM_APP + 100 and WM_APP + 101, whoever sent them.
   void AppMessage(uint32_t Message, int64_t WParam);
 
-  // ---- Commands (one handler each; keys, buttons and menu entries run them) ----
-  void mniRedAddClick();
-  void mniRedMinusClick();
-  void mniRed1PenaltyClick();
-  void mniRed1PenaltyMinusClick();
-  void mniRedHalfPointClick();
-  void mniRedHalfPointMinusClick();
-  void mniBlueAddClick();
-  void mniBlueMinusClick();
-  void mniBlue1PenaltyClick();
-  void mniBlue1PenaltyMinusClick();
-  void mniBlueHalfPointClick();
-  void mniBlueHalfPointMinusClick();
-  void mniStartRoundClick();
-  void mniStopRoundClick();
-  void mniPause2Click();
-  void mniStartInjuryTime2Click();
-  void mniRedRetiresClick();
-  void mniBlueRetiresClick();
-  // One second more or less on a stopped or paused clock.
-  void mniClockPlusClick();
-  void mniClockMinusClick();
+  // ---- Commands (keys, buttons and menu entries run them through Execute) ----
+  // Runs command Id when the match's state allows it now: a key reaches here
+  // even while its button is greyed.
+  void Execute(TCommandId Id);
   // Sender is the command that asked; none at the first show.
   void mniNewGameClick(QObject* Sender);
   void mniRequestPlayerClick();
@@ -178,14 +141,15 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
   void SetPauseButtonCaption(const QString& Caption) override;
-  void SetPauseButtonEnabled(bool Enabled) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
-  void SetInjuryButtonEnabled(bool Enabled) override;
-  void SetClockCommandsEnabled(bool ClockExists) override;
+  void ShowClockExists(bool ClockExists) override;
   void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;
   void ShowError(const QString& Message) override;
+
+  // ---- The published state: which commands its buttons and entries offer ----
+  void MatchStateChanged(const TMatchState& State, TStateChanges Changes) override;
 
   // ---- TConfigTarget: what a confirmed configuration changes ----
   bool ClockExists() const override;
@@ -222,12 +186,14 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   // Commands, keys and the popup menu (BoardCommands.cpp).
   void BuildCommands();
   void BuildPopupMenu();
-  QAction* AddMenuEntry(QMenu* Menu, const QString& Caption, TCommand Command, const QString& Hint);
+  QAction* AddMenuEntry(QMenu* Menu, const QString& Caption, TCommandId Command,
+                        const QString& Hint);
+  // The buttons and entries of each command, greyed where State does not allow it.
+  void EnableCommands(const TMatchState& State);
   void SetCaptionsFromLabels();
   // The menu's entries as the board stands (made later than the board).
   void ShowStateInMenu();
   void SetEntryCaptionsFromLabels();
-  void EnableMenuClockCommands();
   // "Board screen": the screens by name and size; the board's is ticked (BoardPlacement.cpp).
   void AddBoardScreenMenu(QMenu* Menu);
   void PlaceOnChosenScreen();
@@ -238,8 +204,6 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   bool ReadRequestNames() const;
   // The update check with the board's answers to it (update/UpdateNotifications.cpp).
   void CreateUpdateCheck();
-  // The state line's text, or "Update ready" in place of an empty one while an
-  // update waits for its question.
   // The state line as the match composes it.
   void ShowStateLine();
   // The clock has gone: a waiting update may ask its question now.
@@ -276,7 +240,6 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   // What the menu's entries show, kept for a menu not yet made.
   bool FRequestNames = true;
   bool FInjuryRunning = false;
-  bool FClockExists = false;
   int FRoundShown = 0;
   bool FFillScreen = true;
   std::optional<int> FChosenScreen;
@@ -320,8 +283,9 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   QPushButton* btnBlueWarningMinus = nullptr;
 
   std::array<QAction*, CommandCount> FCommands{};
+  std::vector<std::pair<TCommandId, QAction*>> FCommandEntries;
+  std::vector<std::pair<TCommandId, QPushButton*>> FCommandButtons;
   QMenu* mnuPopUp = nullptr;
-  QAction* mniNewGame = nullptr;
   QAction* mniRequestPlayer = nullptr;
   QAction* mniStartRound1 = nullptr;
   QAction* mniStopRound = nullptr;
@@ -332,7 +296,5 @@ class TfrmDorvane : public QWidget, public TMatchView, public TConfigTarget {
   QAction* mniRedHalfPoint = nullptr;
   QAction* mniBlue1Penalty = nullptr;
   QAction* mniBlueHalfPoint = nullptr;
-  QAction* mniButtonMgr = nullptr;
-  QAction* mniJudgesReport = nullptr;
   QAction* mniWebUpdate = nullptr;
 };

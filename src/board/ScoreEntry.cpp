@@ -1,5 +1,4 @@
-// The operator's points and penalties, forwarded to the match; the board's
-// redraw of the score manager's changes; and the new game's questions.
+// The board's redraw of the score manager's changes; and the new game's questions.
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,21 +29,6 @@ double PenaltyOf(TSide Side, const TDorvaneMgr& Mgr) {
 }
 
 }  // namespace
-
-// ---- Entry ----
-
-void TfrmDorvane::mniRedAddClick() { FMatch.AddPoint(TSide::Red); }
-void TfrmDorvane::mniRedMinusClick() { FMatch.TakeBackPoint(TSide::Red); }
-void TfrmDorvane::mniRed1PenaltyClick() { FMatch.AddDeduction(TSide::Red); }
-void TfrmDorvane::mniRed1PenaltyMinusClick() { FMatch.TakeBackDeduction(TSide::Red); }
-void TfrmDorvane::mniRedHalfPointClick() { FMatch.AddWarning(TSide::Red); }
-void TfrmDorvane::mniRedHalfPointMinusClick() { FMatch.TakeBackWarning(TSide::Red); }
-void TfrmDorvane::mniBlueAddClick() { FMatch.AddPoint(TSide::Blue); }
-void TfrmDorvane::mniBlueMinusClick() { FMatch.TakeBackPoint(TSide::Blue); }
-void TfrmDorvane::mniBlue1PenaltyClick() { FMatch.AddDeduction(TSide::Blue); }
-void TfrmDorvane::mniBlue1PenaltyMinusClick() { FMatch.TakeBackDeduction(TSide::Blue); }
-void TfrmDorvane::mniBlueHalfPointClick() { FMatch.AddWarning(TSide::Blue); }
-void TfrmDorvane::mniBlueHalfPointMinusClick() { FMatch.TakeBackWarning(TSide::Blue); }
 
 // ---- Display ----
 

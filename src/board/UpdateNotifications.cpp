@@ -44,7 +44,7 @@ void TfrmDorvane::CreateUpdateCheck() {
   };
   FUpdateCheck->OnWaiting = [this](TUpdateCheck&) {
     lblRoundHeader->setText(RoundHeaderText());
-    FMatch.SetUpdateWaiting(true);
+    FMatch.SetUpdateState(FUpdateCheck->InProgress(), true);
     ShowStateLine();
   };
   FUpdateCheck->OnRequestClose = [this](TUpdateCheck&) { close(); };
@@ -71,7 +71,7 @@ void TfrmDorvane::CreateUpdateCheck() {
   };
   FUpdateCheck->OnFinished = [this](TUpdateCheck&) {
     lblRoundHeader->setText(RoundHeaderText());
-    FMatch.SetUpdateWaiting(FUpdateCheck->Waiting());
+    FMatch.SetUpdateState(FUpdateCheck->InProgress(), FUpdateCheck->Waiting());
     ShowStateLine();
     FMatch.UpdateCommands();
   };
@@ -82,7 +82,7 @@ void TfrmDorvane::OfferWaitingUpdate() {
   // Not from inside the clock's end or a command: the question is modal.
   QTimer::singleShot(0, FUpdateCheck, [this, Check = FUpdateCheck] {
     Check->AskIfWaiting();
-    FMatch.SetUpdateWaiting(Check->Waiting());
+    FMatch.SetUpdateState(Check->InProgress(), Check->Waiting());
     ShowStateLine();
   });
 }
@@ -90,6 +90,7 @@ void TfrmDorvane::OfferWaitingUpdate() {
 void TfrmDorvane::mniWebUpdateClick() {
   if (FMatch.RoundFlow().ClockExists() || FUpdateCheck->InProgress()) return;
   FUpdateCheck->Start();
+  FMatch.SetUpdateState(FUpdateCheck->InProgress(), FUpdateCheck->Waiting());
   FMatch.UpdateCommands();
 }
 

@@ -21,13 +21,10 @@ class TBoardView {
 
   // The on-screen Pause and Injury buttons; their menu entries keep their captions.
   virtual void SetPauseButtonCaption(const QString& Caption) = 0;
-  virtual void SetPauseButtonEnabled(bool Enabled) = 0;
   virtual void SetInjuryButtonCaption(const QString& Caption) = 0;
-  virtual void SetInjuryButtonEnabled(bool Enabled) = 0;
-  // New game, Gamepad manager and Start (button and menu entry) are enabled
-  // when no clock exists, Stop when one does; "Check for updates" follows
-  // New game unless an update runs.
-  virtual void SetClockCommandsEnabled(bool ClockExists) = 0;
+  // After every start, change of the clock's state and end of a run: which
+  // commands the match allows follows from its state (CommandTable).
+  virtual void ShowClockExists(bool ClockExists) = 0;
   // The "Set round" field of the popup menu.
   virtual void SetRoundField(int Round) = 0;
 

@@ -278,18 +278,12 @@ void TRoundFlow::ResumeStopped(double RoundLeft, bool SuddenDeathRound) {
 void TRoundFlow::UpdateCommands() {
   const bool HasClock = FTimerThread != nullptr;
   const TClockState State = HasClock ? FTimerThread->State() : csEnded;
-  FView.SetClockCommandsEnabled(HasClock);
-  ShowButtonAvailability(HasClock, State);
+  FView.ShowClockExists(HasClock);
   FView.SetInjuryButtonCaption(HasClock && State == csInjury ? InjuryCancelCaption()
                                                              : InjuryText());
   if (HasClock && State == csRunning) FView.SetPauseButtonCaption(PauseText());
   if (HasClock && State == csPaused) FView.SetPauseButtonCaption(ResumeCaption());
   FView.SetRoundField(FScoreMgr.Round());
-}
-
-void TRoundFlow::ShowButtonAvailability(bool HasClock, TClockState State) {
-  FView.SetInjuryButtonEnabled(HasClock && (State == csRunning || State == csInjury));
-  FView.SetPauseButtonEnabled(HasClock && (State == csRunning || State == csPaused));
 }
 
 void TRoundFlow::ClockTick(TTimerThread&, TClockState State, double Remaining, double Shown) {
@@ -299,7 +293,6 @@ void TRoundFlow::ClockTick(TTimerThread&, TClockState State, double Remaining, d
   FTickAt = Now();
   ShowClockColors(State, Remaining);
   ShowRemaining(Shown);
-  ShowButtonAvailability(true, State);
 }
 
 void TRoundFlow::ShowClockColors(TClockState State, double Remaining) {

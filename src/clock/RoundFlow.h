@@ -152,7 +152,6 @@ class TRoundFlow {
   void ShowClockColors(TClockState State, double Remaining);
   void ShowRemaining(double Shown);
   void ShowFullRoundTime();
-  void ShowButtonAvailability(bool HasClock, TClockState State);
   void WriteRoundEndRecords();
   void MoveMatchOn();
   void OpenSuddenDeathRound();

@@ -54,8 +54,9 @@ class TMatch {
   QString StateLine() const { return FPublisher.StateLine(); }
   // The settings changed (colours, rules): watchers hear what it changed.
   void SettingsChanged() { FPublisher.Changed(); }
-  // An update waits to be installed: the idle state line says so.
-  void SetUpdateWaiting(bool Waiting) { FPublisher.SetUpdateWaiting(Waiting); }
+  // An update is checked for or fetched (Running), or waits to be installed
+  // (Waiting: the idle state line says so).
+  void SetUpdateState(bool Running, bool Waiting) { FPublisher.SetUpdateState(Running, Waiting); }
 
   // The names and the division shown, and the names in the record lines,
   // until the next new game.

@@ -197,11 +197,15 @@ TMatchState TMatchStatePublisher::Current() const {
   Result.Background = Config.BGColor;
   Result.NameColor = Config.NameColor;
   Result.Rules = RulesOf(Config);
+  Result.HalfPenalties = Result.Rules != TRules::BestOfThree;
+  Result.UpdateRunning = FUpdateRunning;
+  Result.UpdateWaiting = FUpdateWaiting;
   Result.WriteTrouble = FWriteTrouble;
   return Result;
 }
 
-void TMatchStatePublisher::SetUpdateWaiting(bool Waiting) {
+void TMatchStatePublisher::SetUpdateState(bool Running, bool Waiting) {
+  FUpdateRunning = Running;
   FUpdateWaiting = Waiting;
   Changed();
 }
@@ -226,7 +230,7 @@ void TMatchStatePublisher::SetStateColor(TColor Color) {
 }
 
 // Every start, change of the clock's state and end of a run passes here.
-void TMatchStatePublisher::SetClockCommandsEnabled(bool) { Changed(); }
+void TMatchStatePublisher::ShowClockExists(bool) { Changed(); }
 
 void TMatchStatePublisher::ShowWinner(TSide Winner, bool Lit) {
   FWinnerShown = Winner;

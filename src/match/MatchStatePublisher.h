@@ -31,7 +31,7 @@ class TMatchStatePublisher final : public TMatchView {
   // Something the views are not told of changed (pads looked at, settings):
   // publish what it changed.
   void Changed();
-  void SetUpdateWaiting(bool Waiting);
+  void SetUpdateState(bool Running, bool Waiting);
 
   // ---- TMatchView ----
   void SetClockTime(double Seconds) override;
@@ -39,10 +39,8 @@ class TMatchStatePublisher final : public TMatchView {
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
   void SetPauseButtonCaption(const QString&) override {}
-  void SetPauseButtonEnabled(bool) override {}
   void SetInjuryButtonCaption(const QString&) override {}
-  void SetInjuryButtonEnabled(bool) override {}
-  void SetClockCommandsEnabled(bool) override;
+  void ShowClockExists(bool) override;
   void SetRoundField(int) override {}
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;
@@ -88,5 +86,6 @@ class TMatchStatePublisher final : public TMatchView {
   bool FWinnerLit = false;
   std::array<std::array<TColor, 2>, 4> FLights{};
   QString FWriteTrouble;
+  bool FUpdateRunning = false;
   bool FUpdateWaiting = false;
 };

@@ -33,17 +33,11 @@ void TMatchViews::SetStateColor(TColor Color) {
 void TMatchViews::SetPauseButtonCaption(const QString& Caption) {
   ForEach([&](TMatchView& View) { View.SetPauseButtonCaption(Caption); });
 }
-void TMatchViews::SetPauseButtonEnabled(bool Enabled) {
-  ForEach([&](TMatchView& View) { View.SetPauseButtonEnabled(Enabled); });
-}
 void TMatchViews::SetInjuryButtonCaption(const QString& Caption) {
   ForEach([&](TMatchView& View) { View.SetInjuryButtonCaption(Caption); });
 }
-void TMatchViews::SetInjuryButtonEnabled(bool Enabled) {
-  ForEach([&](TMatchView& View) { View.SetInjuryButtonEnabled(Enabled); });
-}
-void TMatchViews::SetClockCommandsEnabled(bool ClockExists) {
-  ForEach([&](TMatchView& View) { View.SetClockCommandsEnabled(ClockExists); });
+void TMatchViews::ShowClockExists(bool ClockExists) {
+  ForEach([&](TMatchView& View) { View.ShowClockExists(ClockExists); });
 }
 void TMatchViews::SetRoundField(int Round) {
   ForEach([&](TMatchView& View) { View.SetRoundField(Round); });

@@ -19,10 +19,8 @@ class TMatchViews : public TBoardView {
   void SetStateText(const QString& Text) override;
   void SetStateColor(TColor Color) override;
   void SetPauseButtonCaption(const QString& Caption) override;
-  void SetPauseButtonEnabled(bool Enabled) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
-  void SetInjuryButtonEnabled(bool Enabled) override;
-  void SetClockCommandsEnabled(bool ClockExists) override;
+  void ShowClockExists(bool ClockExists) override;
   void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;

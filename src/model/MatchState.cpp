@@ -129,7 +129,8 @@ TStateChanges TMatchState::ChangesFrom(const TMatchState& Before) const {
   Mark(Background != Before.Background || NameColor != Before.NameColor ||
            Red.Color != Before.Red.Color || Blue.Color != Before.Blue.Color,
        scColors);
-  Mark(Rules != Before.Rules, scRules);
+  Mark(Rules != Before.Rules || HalfPenalties != Before.HalfPenalties, scRules);
+  Mark(UpdateRunning != Before.UpdateRunning || UpdateWaiting != Before.UpdateWaiting, scUpdate);
   Mark(WriteTrouble != Before.WriteTrouble, scWriteTrouble);
   return Changes;
 }

@@ -67,8 +67,9 @@ enum TStateChange : uint32_t {
   scWinner = 1u << 5,
   scJudges = 1u << 6,  // seats connected, lights
   scColors = 1u << 7,  // background, names, sides
-  scRules = 1u << 8,
+  scRules = 1u << 8,   // the rule set and what it allows
   scWriteTrouble = 1u << 9,
+  scUpdate = 1u << 10,
 };
 using TStateChanges = uint32_t;
 
@@ -94,6 +95,11 @@ struct TMatchState {
   TColor Background = 0;
   TColor NameColor = 0;
   TRules Rules = TRules::Classic;
+  // The rules have half penalties (warnings).
+  bool HalfPenalties = true;
+  // An update is being checked for or fetched; one waits to be installed.
+  bool UpdateRunning = false;
+  bool UpdateWaiting = false;
   // "Journal: cannot write", "Record: cannot write", both, or empty; the
   // state line shows it too.
   QString WriteTrouble;

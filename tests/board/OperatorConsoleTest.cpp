@@ -48,8 +48,7 @@ class OperatorConsoleTest : public TBoardFixture {
 };
 
 TEST_F(OperatorConsoleTest, TheBoardShowsOnlyTheBoardWhileTheConsoleIsUp) {
-  const QList<QPushButton*> Buttons =
-      Board().findChildren<QPushButton*>();
+  const QList<QPushButton*> Buttons = Board().findChildren<QPushButton*>();
   ASSERT_FALSE(Buttons.isEmpty());
   for (QPushButton* Button : Buttons) EXPECT_TRUE(Button->isVisible()) << "one screen: as ever";
   Console();
@@ -155,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandsInBothWindows,
 
 TEST_F(OperatorConsoleTest, EveryButtonRunsTheBoardsCommand) {
   int Buttons = 0;
-  for (int Command = 0; Command < TfrmDorvane::CommandCount; ++Command) {
-    const auto Id = static_cast<TfrmDorvane::TCommand>(Command);
+  for (const TCommandEntry& Entry : CommandTable()) {
+    const TCommandId Id = Entry.Id;
     QPushButton* Button = Console().Button(Id);
     if (!Button) continue;
     ++Buttons;

@@ -41,9 +41,7 @@ struct TBoardState {
   QString StateText;
   TColor StateColor = -1;
   QString PauseCaption;
-  bool PauseEnabled = false;
   QString InjuryCaption;
-  bool InjuryEnabled = false;
   bool ClockCommandsShowClock = false;
   int RoundField = 0;
   QString RedScoreText = QStringLiteral("0");
@@ -91,19 +89,11 @@ class TFakeBoardView : public TBoardView {
     Changed();
     Board.PauseCaption = Caption;
   }
-  void SetPauseButtonEnabled(bool Enabled) override {
-    Changed();
-    Board.PauseEnabled = Enabled;
-  }
   void SetInjuryButtonCaption(const QString& Caption) override {
     Changed();
     Board.InjuryCaption = Caption;
   }
-  void SetInjuryButtonEnabled(bool Enabled) override {
-    Changed();
-    Board.InjuryEnabled = Enabled;
-  }
-  void SetClockCommandsEnabled(bool ClockExists) override {
+  void ShowClockExists(bool ClockExists) override {
     Changed();
     Board.ClockCommandsShowClock = ClockExists;
   }

@@ -230,13 +230,18 @@ TEST_F(RoundFlowTest, CancellingInjuryWithoutAutoRestartLeavesTheClockPaused) {
   Config.AutoRestartAfterInjury = false;
   TBoardState InInjury;
   TBoardState Cancelled;
-  Time.After(500, [this, &InInjury] {
+  // What Pause and Injury are offered by follows from the clock's state.
+  TClockState InInjuryClock{};
+  TClockState CancelledClock{};
+  Time.After(500, [this, &InInjury, &InInjuryClock] {
     Flow->ToggleInjury();
     InInjury = View.Board;
+    InInjuryClock = Flow->ClockReading().State;
   });
-  Time.After(700, [this, &Cancelled] {
+  Time.After(700, [this, &Cancelled, &CancelledClock] {
     Flow->ToggleInjury();
     Cancelled = View.Board;
+    CancelledClock = Flow->ClockReading().State;
     EXPECT_FALSE(Flow->ClockRunning());
   });
   Time.After(900, [this] {
@@ -249,14 +254,12 @@ TEST_F(RoundFlowTest, CancellingInjuryWithoutAutoRestartLeavesTheClockPaused) {
   EXPECT_EQ(InInjury.InjuryCaption, "Cancel");
   EXPECT_EQ(InInjury.StateText, "Injury");
   EXPECT_EQ(InInjury.StateColor, 65535);
-  EXPECT_FALSE(InInjury.PauseEnabled);
-  EXPECT_TRUE(InInjury.InjuryEnabled);
+  EXPECT_EQ(InInjuryClock, csInjury);
 
   EXPECT_EQ(Cancelled.PauseCaption, "Resume");
   EXPECT_EQ(Cancelled.InjuryCaption, "Injury");
   EXPECT_EQ(Cancelled.StateText, "Pause");
-  EXPECT_TRUE(Cancelled.PauseEnabled);
-  EXPECT_FALSE(Cancelled.InjuryEnabled);
+  EXPECT_EQ(CancelledClock, csPaused);
 
   EXPECT_EQ(View.Board.PauseCaption, "Pause");
   EXPECT_EQ(View.Board.InjuryCaption, "Injury");
@@ -468,8 +471,11 @@ TEST_F(RoundFlowTest, HammeredCommandsLoseNothingAndKeepTheBoardConsistent) {
       const TBoardState& Board = View.Board;
       EXPECT_EQ(Board.PauseCaption == "Resume", Board.StateText == "Pause");
       EXPECT_EQ(Board.InjuryCaption == "Cancel", Board.StateText == "Injury");
-      EXPECT_EQ(Board.PauseEnabled, Board.StateText == "" || Board.StateText == "Pause");
-      EXPECT_EQ(Board.InjuryEnabled, Board.StateText == "" || Board.StateText == "Injury");
+      // The clock's state, which decides what is offered, agrees with the board.
+      const TClockState Clock = Flow->ClockReading().State;
+      EXPECT_EQ(Clock == csRunning, Board.StateText == "");
+      EXPECT_EQ(Clock == csPaused, Board.StateText == "Pause");
+      EXPECT_EQ(Clock == csInjury, Board.StateText == "Injury");
     });
   }
   PlayRound();

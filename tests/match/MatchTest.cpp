@@ -48,12 +48,8 @@ class TRecordingView : public TMatchView {
   void SetStateText(const QString& Text) override { Log << "state " + Text; }
   void SetStateColor(TColor Color) override { Log << QString("state colour %1").arg(Color); }
   void SetPauseButtonCaption(const QString& Caption) override { Log << "pause " + Caption; }
-  void SetPauseButtonEnabled(bool Enabled) override { Log << QString("pause on %1").arg(Enabled); }
   void SetInjuryButtonCaption(const QString& Caption) override { Log << "injury " + Caption; }
-  void SetInjuryButtonEnabled(bool Enabled) override {
-    Log << QString("injury on %1").arg(Enabled);
-  }
-  void SetClockCommandsEnabled(bool ClockExists) override {
+  void ShowClockExists(bool ClockExists) override {
     Log << QString("clock exists %1").arg(ClockExists);
   }
   void SetRoundField(int Round) override { Log << QString("round field %1").arg(Round); }

@@ -10,8 +10,8 @@
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
 #include "model/BestOfThree.h"
-#include "model/RuleSet.h"
 #include "model/Settings.h"
+#include "rules/RuleSet.h"
 #include "widgets/BoardShapes.h"
 #include "widgets/MessageBoxes.h"
 
@@ -48,12 +48,12 @@ void TfrmDorvane::BuildBestOfThree() {
 }
 
 void TfrmDorvane::ApplyRuleSet() {
-  const bool BestOfThree = RulesOf(FConfig) == TRules::BestOfThree;
-  for (TBoardShape* Marker : shpRoundsWon) Marker->setVisible(BestOfThree);
-  // These rules have no half penalties.
+  const TRuleSet& Rules = FMatch.RoundFlow().Rules();
+  for (TBoardShape* Marker : shpRoundsWon) Marker->setVisible(Rules.ScoresEachRound());
+  // The warning buttons and keys are there only where half penalties are.
   for (QPushButton* Button :
        {btnRedWarning, btnRedWarningMinus, btnBlueWarning, btnBlueWarningMinus}) {
-    Button->setVisible(!BestOfThree);
+    Button->setVisible(Rules.HalfPenalties());
   }
   const TBestOfThree& Rounds = FMatch.RoundFlow().BestOfThree();
   ShowRoundsWon(Rounds.RoundsWon(TSide::Red), Rounds.RoundsWon(TSide::Blue));

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "clock/BoardView.h"
 #include "clock/TimerThread.h"
@@ -19,6 +18,7 @@
 #include "model/StringFn.h"
 #include "platform/TimeSource.h"
 #include "record/MatchRecords.h"
+#include "rules/RuleSet.h"
 
 namespace {
 
@@ -77,12 +77,7 @@ void TRoundFlow::StopClock() {
 
 void TRoundFlow::StartRound() {
   if (FTimerThread) return;
-  const bool BestOfThree = BestOfThreeRules();
-  // A decided best-of-three match starts again only with a new game.
-  if (BestOfThree && FBestOfThree.MatchWinner() != TWinner::None) return;
-  FScoreMgr.SetPenaltyIncrement(FConfig.UsePenaltyIncrement);
-  FScoreMgr.SetShowPenaltyTotal(FConfig.ShowTotalPenalty);
-  if (BestOfThree) StartBestOfThreeRound();
+  if (!Rules().StartRound(*this)) return;
   FScoreMgr.SetRoundColor(FConfig.RoundColor);
   FScoreMgr.SetBreakColor(FConfig.BreakColor);
   FScoreMgr.SetInjuryColor(FConfig.InjuryColor);
@@ -105,11 +100,8 @@ void TRoundFlow::CreateClock(double UsedRoundTime, bool StartPaused) {
     Run.ResumedIn = FResumedIn;
     Run.ResumedLeft = *FResumedSegmentLeft;
   }
-  if (BestOfThreeRules()) {
-    // Three rounds at most, and no golden round after them.
-    Run.Rounds = TBestOfThree::MaxRounds;
-    Run.UseSuddenDeath = false;
-  }
+  Run.Rounds = RoundCount();
+  Run.UseSuddenDeath = Rules().SuddenDeath(FConfig);
   FRoundLeft = Run.RoundTime - UsedRoundTime;
   FTimerThread = std::make_unique<TTimerThread>(FScoreMgr, Run);
   // Until its first tick the new clock stands where this run starts.
@@ -211,8 +203,7 @@ void TRoundFlow::SetRound(const QString& Text) {
     throw TDorvaneError(
         QCoreApplication::translate("Clock", "'%1' is not a valid integer value").arg(Text));
   FScoreMgr.SetRound(*Round);
-  FSuddenDeathActive =
-      FScoreMgr.Round() > FConfig.Rounds && FConfig.UseSuddenDeath && !BestOfThreeRules();
+  FSuddenDeathActive = FScoreMgr.Round() > RoundCount() && Rules().SuddenDeath(FConfig);
   if (FSuddenDeathActive && FConfig.ResetScoreForSuddenDeath) FScoreMgr.ResetScores();
 }
 
@@ -231,11 +222,7 @@ void TRoundFlow::ResetForNewGame() {
   FStartLeft.reset();
   FSuddenDeathActive = false;
   FShownRemaining = 0;
-  if (!BestOfThreeRules()) return;
-  FBestOfThree.NewMatch();
-  FScoreMgr.SetPenaltyIncrement(true);
-  FScoreMgr.SetShowPenaltyTotal(true);
-  FView.ShowRoundsWon(0, 0);
+  Rules().NewGame(*this);
 }
 
 void TRoundFlow::ResumePausedRound(double RoundLeft, bool SuddenDeathRound) {
@@ -325,8 +312,6 @@ void TRoundFlow::ShowRemaining(double Shown) {
   FShownRemaining = Shown;
 }
 
-void TRoundFlow::ShowFullRoundTime() { FView.SetClockTime(FConfig.RoundTime); }
-
 void TRoundFlow::ClockStateChanged(TTimerThread&, TClockState State) {
   // The time held from here on: what the journal keeps and a correction
   // while paused starts from, not the last tick's.
@@ -343,11 +328,7 @@ void TRoundFlow::ClockStateChanged(TTimerThread&, TClockState State) {
     case csBreak:
       FView.SetStateText(QCoreApplication::translate("Clock", "Between rounds"));
       FView.SetStateColor(FScoreMgr.BreakColor());
-      if (BestOfThreeRules()) {
-        EndRoundOnTime();
-        // Two rounds won: no break, the match is over.
-        if (FBestOfThree.MatchWinner() != TWinner::None) StopClock();
-      }
+      Rules().BreakStarted(*this);
       break;
     case csPaused:
       FView.SetStateText(PauseText());
@@ -388,20 +369,7 @@ void TRoundFlow::ReportClockChange(TClockState State) {
 
 void TRoundFlow::RoundEnded(TTimerThread& Sender) {
   WriteRoundEndRecords();
-  if (BestOfThreeRules()) {
-    EndBestOfThreeRun(Sender.ReturnValue() == 0);
-  } else if (Sender.ReturnValue() != 0 && !FSuddenDeathActive) {
-    // A stop keeps the round and the time shown; the next start counts it again.
-    // Digits caught in the dark phase of the warning blink would stay black
-    // on the black board: they show lit.
-    if (FClockDark) FView.SetClockColor(FScoreMgr.RoundColor());
-    CheckDisqualificationAtStop();
-  } else {
-    FView.SetClockColor(FScoreMgr.RoundColor());
-    FView.SetClockTime(0);
-    FRoundLeft = FConfig.RoundTime;
-    MoveMatchOn();
-  }
+  Rules().RunEnded(*this, Sender.ReturnValue() == 0);
   FView.SetPauseButtonCaption(PauseText());
   FView.SetInjuryButtonCaption(InjuryText());
   FClockDark = false;
@@ -414,9 +382,9 @@ void TRoundFlow::WriteRoundEndRecords() {
   if (!FConfig.SaveScores) return;
   const QString Round = QString::number(FScoreMgr.Round());
   FRecords.WriteScoreRecord(QStringLiteral("END OF ROUND ") + Round);
-  // Under the best-of-three rules a round's scores are the board's, the
-  // opponent's gam-jeom points in them: those decided the round.
-  const bool AsShown = BestOfThreeRules();
+  // A round scored on its own has the board's scores, the opponent's
+  // gam-jeom points in them: those decided the round.
+  const bool AsShown = Rules().ScoresEachRound();
   const auto Score = [this, AsShown](TSide Side) {
     if (AsShown) return QString::number(ShownScore(FScoreMgr, Side));
     return QString::number(Side == TSide::Red ? FScoreMgr.RedScore() : FScoreMgr.BlueScore());
@@ -430,32 +398,6 @@ void TRoundFlow::WriteRoundEndRecords() {
                            Score(TSide::Blue),
                            FormatOneDecimal(FScoreMgr.BluePenalty())};
   FRecords.WriteScoreRecord(Fields.join(QLatin1Char(',')));
-}
-
-// The next round, the winner decision or the sudden-death round.
-void TRoundFlow::MoveMatchOn() {
-  const int32_t Round = FScoreMgr.Round();
-  if (Round < FConfig.Rounds && FScoreMgr.Winner() == TWinner::None) {
-    ShowFullRoundTime();
-    FScoreMgr.SetRound(Round + 1);
-    return;
-  }
-  if (!FConfig.AutoCalcWinner) return;
-  if (FScoreMgr.Winner() == TWinner::None) DecideWinner();
-  if (FScoreMgr.Winner() == TWinner::None && FConfig.UseSuddenDeath &&
-      FScoreMgr.Round() == FConfig.Rounds) {
-    OpenSuddenDeathRound();
-  }
-}
-
-void TRoundFlow::OpenSuddenDeathRound() {
-  const int32_t Round = FScoreMgr.Round();
-  // A round count at the top of the range has no round after it.
-  if (Round == std::numeric_limits<int32_t>::max()) return;
-  ShowFullRoundTime();
-  FScoreMgr.SetRound(Round + 1);
-  FSuddenDeathActive = true;
-  if (FConfig.ResetScoreForSuddenDeath) FScoreMgr.ResetScores();
 }
 
 QString InjuryCancelCaption() { return QCoreApplication::translate("Clock", "Cancel"); }

@@ -10,6 +10,7 @@
 
 #include "model/BestOfThree.h"
 #include "model/Side.h"
+#include "rules/RulesHost.h"
 
 class QTimer;
 class TBoardView;
@@ -19,13 +20,15 @@ class TSysJoySticks;
 class TMatchRecords;
 class TTKDConfig;
 class TTimerThread;
+class TRuleSet;
 enum TClockState : uint8_t;
 
 // The scoreboard's side of the match clock: the round commands, the clock's
 // notifications, the end of a clock run and the winner rules. The match owns
 // one and forwards its commands and the score manager's events to it; the
-// views are changed only through TBoardView.
-class TRoundFlow {
+// views are changed only through TBoardView. What the match's events decide
+// is the rule set's (Rules()); the flow carries it out as its host.
+class TRoundFlow : private TRulesHost {
  public:
   TRoundFlow(TBoardView& View, TDorvaneMgr& ScoreMgr, TSysJoySticks& JoySticks,
              const TTKDConfig& Config, const TMatchRecords& Records);
@@ -48,12 +51,12 @@ class TRoundFlow {
   // from. A running clock, a break or injury time is never changed. False
   // when nothing moved.
   bool CorrectClock(double Seconds);
-  void UpdateCommands();
+  void UpdateCommands() override;
   // Asks a running clock to stop; never waits.
-  void StopClock();
+  void StopClock() override;
 
   // A clock run exists (from Start until its end has been handled).
-  bool ClockExists() const;
+  bool ClockExists() const override;
   // A clock exists and counts round time (csRunning): votes may score.
   bool ClockRunning() const;
   // The round time left at the last tick of the round, or held in a pause.
@@ -62,7 +65,7 @@ class TRoundFlow {
   // what a resumed one had left. Set before OnClockChange tells of it.
   double SegmentLeft() const { return FSegmentLeft; }
   // The current round is the sudden-death round.
-  bool SuddenDeathActive() const { return FSuddenDeathActive; }
+  bool SuddenDeathActive() const override { return FSuddenDeathActive; }
   // The clock as its last tick left it, for the live feed.
   struct TClockReading {
     bool Exists = false;
@@ -80,16 +83,15 @@ class TRoundFlow {
   // The winner blink period, from the configuration dialog (400 ms until then).
   void SetWinnerBlinkInterval(int Ms);
   // New game's share: leaves the sudden-death round, forgets the shown time,
-  // and under the best-of-three rules forgets the rounds won.
+  // and what the rules keep of a match.
   void ResetForNewGame();
 
-  // ---- The best-of-three rules ----
-  // The rules chosen in the settings are the best-of-three ones.
-  bool BestOfThreeRules() const;
-  // The rounds of this match: Rounds, or three under best of three.
+  // ---- The rules ----
+  // The rule set chosen in the settings.
+  const TRuleSet& Rules() const;
+  // The rounds of this match.
   int32_t RoundCount() const;
-  // A started round counts a side's whole penalties in the opponent's score:
-  // always under best of three, else when UsePenaltyIncrement is on.
+  // A started round counts a side's whole penalties in the opponent's score.
   bool PenaltyIncrementRule() const;
   // The techniques of the round under way and the rounds decided so far.
   TBestOfThree& BestOfThree() { return FBestOfThree; }
@@ -119,8 +121,8 @@ class TRoundFlow {
   void ResumeBreak(double BreakLeft, bool SuddenDeathRound);
   // No clock ran: RoundLeft is shown as a stopped round leaves it.
   void ResumeStopped(double RoundLeft, bool SuddenDeathRound);
-  // The best-of-three rounds decided before the interruption, and the
-  // penalty counting of the round that had started.
+  // The rounds decided before the interruption, and the penalty counting of
+  // the round that had started.
   void ResumeRounds(const std::vector<TBestOfThree::TRoundRecord>& Rounds, bool RoundDecided);
 
   // Each change of the clock's state, with the round time left at that moment
@@ -151,29 +153,22 @@ class TRoundFlow {
   double HeldRoundLeft(TClockState State) const;
   void ShowClockColors(TClockState State, double Remaining);
   void ShowRemaining(double Shown);
-  void ShowFullRoundTime();
   void WriteRoundEndRecords();
-  void MoveMatchOn();
-  void OpenSuddenDeathRound();
-
-  // The winner rules.
-  void CheckDisqualification();
-  void CheckPointGap();
-  void CheckPointCeiling();
-  void CheckFirstToScore();
-  void DecideWinner();
-  void CheckDisqualificationAtStop();
-  void DecideByLimit(TClockState DecidedState, TWinner Winner);
   void tmrWinnerTimer();
 
-  // The best-of-three rules (BestOfThreeFlow.cpp).
-  TRoundScores RoundScores() const;
-  void CheckRoundLimits();
-  void EndRoundOnTime();
-  void DecideRound(const TRoundResult& Result);
-  void EndBestOfThreeRun(bool TimeUp);
-  void MoveBestOfThreeOn();
-  void StartBestOfThreeRound();
+  // What the rules act on and through (RoundFlowRules.cpp).
+  TDorvaneMgr& ScoreMgr() override { return FScoreMgr; }
+  const TTKDConfig& Config() const override { return FConfig; }
+  TBestOfThree& Rounds() override { return FBestOfThree; }
+  void ShowLimitReached(TLimit Limit) override;
+  void ShowClockInRoundColor() override;
+  void RelightClock() override;
+  void ClearRoundTime() override;
+  void NextRound() override;
+  void EnterSuddenDeath() override;
+  void RoundDecided(int32_t Round, const TRoundResult& Result) override;
+  void ShowRoundsWon() override;
+  std::optional<TSide> RefereeDecision(int32_t Round) override;
 
   TBoardView& FView;
   TDorvaneMgr& FScoreMgr;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "clock/MatchTotals.h"
 #include "model/DorvaneError.h"
 #include "model/Settings.h"
 #include "platform/FileTouch.h"
@@ -14,6 +13,7 @@
 #include "platform/TimeSource.h"
 #include "record/MatchJournal.h"
 #include "record/SoundCues.h"
+#include "rules/MatchTotals.h"
 
 namespace {
 

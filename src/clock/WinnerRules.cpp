@@ -1,102 +1,19 @@
-// The winner rules and the winner's blink.
+// The rules' turn after a change, retiring, and the winner's blink.
 
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 #include "clock/BoardView.h"
-#include "clock/MatchTotals.h"
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
 #include "model/ScoreManager.h"
 #include "model/Settings.h"
 #include "record/MatchRecords.h"
+#include "rules/RuleSet.h"
 
-namespace {}  // namespace
+void TRoundFlow::ScoreChanged() { Rules().ScoreChanged(*this); }
 
-void TRoundFlow::ScoreChanged() {
-  if (BestOfThreeRules()) {
-    CheckRoundLimits();
-    return;
-  }
-  CheckPointGap();
-  CheckPointCeiling();
-  CheckFirstToScore();
-}
-
-// Disqualification always writes the winner, so the gap and ceiling rules
-// after it decide again.
-void TRoundFlow::PenaltyChanged() {
-  if (BestOfThreeRules()) {
-    CheckRoundLimits();
-    return;
-  }
-  CheckDisqualification();
-  ScoreChanged();
-}
-
-void TRoundFlow::CheckDisqualification() {
-  const double Limit = FConfig.DisqualifyPenalty;
-  if (IsDisqualified(FScoreMgr.BluePenalty(), Limit)) {
-    StopClock();
-    FScoreMgr.SetWinner(TWinner::Red);
-  } else if (IsDisqualified(FScoreMgr.RedPenalty(), Limit)) {
-    StopClock();
-    FScoreMgr.SetWinner(TWinner::Blue);
-  } else {
-    FScoreMgr.SetWinner(TWinner::None);
-  }
-  UpdateCommands();
-}
-
-void TRoundFlow::CheckPointGap() {
-  if (!FConfig.UsePointGap || FScoreMgr.Winner() != TWinner::None) return;
-  const TMatchScores Scores = TMatchScores::Read(FScoreMgr);
-  const double Gap = NetScore(Scores, true) - NetScore(Scores, false);
-  if (std::abs(Gap) < FConfig.PointGap) return;
-  DecideByLimit(csPointGap, Gap >= 0 ? TWinner::Red : TWinner::Blue);
-}
-
-void TRoundFlow::CheckPointCeiling() {
-  if (!FConfig.UsePointCeiling || FScoreMgr.Winner() != TWinner::None) return;
-  const TMatchScores Scores = TMatchScores::Read(FScoreMgr);
-  const double Red = NetScore(Scores, true);
-  const double Blue = NetScore(Scores, false);
-  if (Blue < Red && Red >= FConfig.PointCeiling)
-    DecideByLimit(csPointCeiling, TWinner::Red);
-  else if (Red < Blue && Blue >= FConfig.PointCeiling)
-    DecideByLimit(csPointCeiling, TWinner::Blue);
-}
-
-void TRoundFlow::DecideByLimit(TClockState DecidedState, TWinner Winner) {
-  if (FTimerThread) FTimerThread->SetState(DecidedState);
-  StopClock();
-  FScoreMgr.SetWinner(Winner);
-  UpdateCommands();
-}
-
-// Stops the sudden-death round at the first lead; the end of the run then
-// names the winner.
-void TRoundFlow::CheckFirstToScore() {
-  if (!FConfig.UseSuddenDeath || !FConfig.FirstToScore || !FSuddenDeathActive) return;
-  if (!ScoresDiffer(TMatchScores::Read(FScoreMgr), true)) return;
-  StopClock();
-  UpdateCommands();
-}
-
-void TRoundFlow::DecideWinner() {
-  const bool ExactPoints = FConfig.UseSuddenDeath && FSuddenDeathActive;
-  FScoreMgr.SetWinner(LeadingSide(TMatchScores::Read(FScoreMgr), ExactPoints));
-}
-
-void TRoundFlow::CheckDisqualificationAtStop() {
-  const double Limit = FConfig.DisqualifyPenalty;
-  if (IsDisqualified(FScoreMgr.BluePenalty(), Limit)) {
-    FScoreMgr.SetWinner(TWinner::Red);
-  } else if (IsDisqualified(FScoreMgr.RedPenalty(), Limit)) {
-    FScoreMgr.SetWinner(TWinner::Blue);
-  }
-}
+void TRoundFlow::PenaltyChanged() { Rules().PenaltyChanged(*this); }
 
 void TRoundFlow::Retire(TSide Side) {
   StopClock();

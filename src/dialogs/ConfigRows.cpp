@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "model/RuleSet.h"
+#include "rules/RuleSet.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ std::span<const TConfigRowDef> ConfigRowDefs() { return Defs; }
 
 QStringList TConfigRowDef::Choices() const {
   if (Row != TConfigRow::Rules) return {};
-  return {RulesText(TRules::Classic), RulesText(TRules::BestOfThree)};
+  return RuleSetNames();
 }
 
 TRowKind TConfigRowDef::Kind() const {

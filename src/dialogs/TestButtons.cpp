@@ -24,6 +24,7 @@
 #include "model/Settings.h"
 #include "model/VoteButtons.h"
 #include "platform/TimeSource.h"
+#include "rules/RuleSet.h"
 #include "widgets/BoardShapes.h"
 #include "widgets/MessageBoxes.h"
 
@@ -104,9 +105,9 @@ void TfrmTestButtons::BuildDialog() {
   auto* BlueForm = new QFormLayout(BlueGroup);
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     const TVoteButtonDef& Def = VoteButtons[Vote];
-    edtVotes[Vote] = AddButtonField(Def.Side == TSide::Red ? RedForm : BlueForm,
-                                    QCoreApplication::translate("Gamepads", Def.Caption),
-                                    Def.FieldName);
+    edtVotes[Vote] =
+        AddButtonField(Def.Side == TSide::Red ? RedForm : BlueForm,
+                       QCoreApplication::translate("Gamepads", Def.Caption), Def.FieldName);
   }
 
   auto* Status = new QGridLayout;
@@ -150,7 +151,7 @@ void TfrmTestButtons::BuildDialog() {
 }
 
 bool TfrmTestButtons::InPlay(size_t Vote) const {
-  return VoteButtons[Vote].Points <= MaxVotePoints(FConfig);
+  return VoteButtons[Vote].Points <= RuleSetOf(FConfig).MaxVotePoints();
 }
 
 void TfrmTestButtons::showEvent(QShowEvent* Event) {

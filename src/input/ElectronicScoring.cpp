@@ -15,6 +15,7 @@
 #include "model/Side.h"
 #include "model/VoteButtons.h"
 #include "platform/TimeSource.h"
+#include "rules/RuleSet.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 // sound its cue.
 std::optional<TColor> PressedValueColor(const TJudge& Judge, TSide Side, double Now,
                                         const TTKDConfig& Config) {
-  const int32_t MaxPoints = MaxVotePoints(Config);
+  const int32_t MaxPoints = RuleSetOf(Config).MaxVotePoints();
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     const TVoteButtonDef& Def = VoteButtons[Vote];
     if (Def.Side != Side || Def.Points > MaxPoints) continue;
@@ -87,7 +88,7 @@ void TElectronicScoring::CheckJudgeVotes() {
   // Below 1 every category would score at every check, votes or not.
   const int32_t Needed = std::max(FConfig.NumButtons, 1);
   const int32_t Judges = JudgesOnBoard(FJudges);
-  const int32_t MaxPoints = MaxVotePoints(FConfig);
+  const int32_t MaxPoints = RuleSetOf(FConfig).MaxVotePoints();
   // Each vote button is a category of votes, checked in the order of VoteButtons.
   for (size_t Category = 0; Category < VoteButtons.size(); ++Category) {
     const TVoteButtonDef& Def = VoteButtons[Category];

@@ -22,6 +22,7 @@
 #include "platform/TimeSource.h"
 #include "record/MatchRecords.h"
 #include "record/SoundCues.h"
+#include "rules/RuleSet.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ void TMatch::ConnectElectronicScoring() {
       [this] { return FRoundFlow->ClockRunning(); }, PlayCue);
   TElectronicScoring& Scoring = *FElectronicScoring;
   Scoring.OnTechnique = [this](TSide Side, int32_t Points) {
-    if (FRoundFlow->BestOfThreeRules()) FRoundFlow->BestOfThree().AddTechnique(Side, Points);
+    FRoundFlow->Rules().CountTechnique(FRoundFlow->BestOfThree(), Side, Points);
   };
   FRoundFlow->ScoreJudgesWith(Scoring);
   QObject::connect(&FJudgeLightTimer, &QTimer::timeout, [&Scoring] { Scoring.tmrHandSetTimer(); });
@@ -234,24 +235,17 @@ void TMatch::ShowIdleClock(double Seconds) {
 
 // ---- Score entry ----
 
-void TMatch::AddPoint(TSide Side) {
-  if (FRoundFlow->BestOfThreeRules()) {
-    AddTechnique(Side, 1);
-    return;
-  }
-  const TSideEntry& Entry = EntryOf(Side);
-  FRecords->RecordInput(Entry.PointKind, 1);
-  TDorvaneMgr& Mgr = *FScoreMgr;
-  (Mgr.*Entry.SetScore)((Mgr.*Entry.Score)() + 1);
-  PlayCue(QLatin1String(Entry.PointCue));
-}
+void TMatch::AddPoint(TSide Side) { ScoreTechnique(Side, 1); }
 
 void TMatch::AddTechnique(TSide Side, int32_t Points) {
-  if (!FRoundFlow->BestOfThreeRules() || Points < 1 || Points > TBestOfThree::MaxTechniquePoints)
-    return;
+  if (Points < 1 || Points > FRoundFlow->Rules().MaxTechniquePoints()) return;
+  ScoreTechnique(Side, Points);
+}
+
+void TMatch::ScoreTechnique(TSide Side, int32_t Points) {
   const TSideEntry& Entry = EntryOf(Side);
   FRecords->RecordInput(Entry.PointKind, Points);
-  FRoundFlow->BestOfThree().AddTechnique(Side, Points);
+  FRoundFlow->Rules().CountTechnique(FRoundFlow->BestOfThree(), Side, Points);
   TDorvaneMgr& Mgr = *FScoreMgr;
   (Mgr.*Entry.SetScore)((Mgr.*Entry.Score)() + Points);
   PlayCue(QLatin1String(Entry.PointCue));
@@ -261,16 +255,12 @@ void TMatch::TakeBackPoint(TSide Side) {
   const TSideEntry& Entry = EntryOf(Side);
   TDorvaneMgr& Mgr = *FScoreMgr;
   const int32_t Score = (Mgr.*Entry.Score)();
-  if (FRoundFlow->BestOfThreeRules()) {
-    const int32_t Points = FRoundFlow->BestOfThree().TakeBackTechnique(Side);
-    if (Points == 0) return;
-    FRecords->RecordInput(Entry.PointKind, -Points);
-    (Mgr.*Entry.SetScore)(std::max(0, Score - Points));
-    return;
-  }
-  if (Score > 0) FRecords->RecordInput(Entry.PointKind, -1);
-  // Written also at 0: the views redraw and the rules run again.
-  (Mgr.*Entry.SetScore)(std::max(0, Score - 1));
+  const std::optional<int32_t> Points =
+      FRoundFlow->Rules().TakeBackTechnique(FRoundFlow->BestOfThree(), Side, Score);
+  if (!Points) return;
+  if (*Points > 0) FRecords->RecordInput(Entry.PointKind, -*Points);
+  // Written also when nothing is taken off: the views redraw and the rules run again.
+  (Mgr.*Entry.SetScore)(std::max(0, Score - *Points));
 }
 
 void TMatch::AddPenalty(TSide Side, double Amount) {
@@ -296,10 +286,10 @@ void TMatch::TakeBackPenalty(TSide Side, double Amount) {
 void TMatch::AddDeduction(TSide Side) { AddPenalty(Side, DeductionAmount); }
 void TMatch::TakeBackDeduction(TSide Side) { TakeBackPenalty(Side, DeductionAmount); }
 void TMatch::AddWarning(TSide Side) {
-  if (!FRoundFlow->BestOfThreeRules()) AddPenalty(Side, WarningAmount);
+  if (FRoundFlow->Rules().HalfPenalties()) AddPenalty(Side, WarningAmount);
 }
 void TMatch::TakeBackWarning(TSide Side) {
-  if (!FRoundFlow->BestOfThreeRules()) TakeBackPenalty(Side, WarningAmount);
+  if (FRoundFlow->Rules().HalfPenalties()) TakeBackPenalty(Side, WarningAmount);
 }
 
 // ---- The round ----

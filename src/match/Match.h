@@ -146,6 +146,8 @@ class TMatch {
   void ConnectElectronicScoring();
   void JournalScores();
   // Each judge's newest vote press, seen after every poll of a round.
+  // A technique of Points for Side, as the rules count it.
+  void ScoreTechnique(TSide Side, int32_t Points);
   void AddPenalty(TSide Side, double Amount);
   void TakeBackPenalty(TSide Side, double Amount);
 

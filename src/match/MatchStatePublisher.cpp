@@ -14,6 +14,7 @@
 #include "model/ShownScore.h"
 #include "model/StringFn.h"
 #include "platform/TimeSource.h"
+#include "rules/RuleSet.h"
 
 namespace {
 
@@ -196,8 +197,9 @@ TMatchState TMatchStatePublisher::Current() const {
   }
   Result.Background = Config.BGColor;
   Result.NameColor = Config.NameColor;
-  Result.Rules = RulesOf(Config);
-  Result.HalfPenalties = Result.Rules != TRules::BestOfThree;
+  const TRuleSet& Rules = Flow.Rules();
+  Result.Rules = Rules.Name();
+  Result.HalfPenalties = Rules.HalfPenalties();
   Result.UpdateRunning = FUpdateRunning;
   Result.UpdateWaiting = FUpdateWaiting;
   Result.WriteTrouble = FWriteTrouble;

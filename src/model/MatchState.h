@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "model/Colors.h"
-#include "model/RuleSet.h"
 
 // One side of the match as the board shows it.
 struct TSideState {
@@ -94,7 +93,8 @@ struct TMatchState {
   std::array<TJudgeSeatState, 4> Judges{};
   TColor Background = 0;
   TColor NameColor = 0;
-  TRules Rules = TRules::Classic;
+  // The rule set's name, as the [Config] key Rules stores it.
+  QString Rules;
   // The rules have half penalties (warnings).
   bool HalfPenalties = true;
   // An update is being checked for or fetched; one waits to be installed.

@@ -6,8 +6,6 @@
 
 #include "model/Side.h"
 
-class TTKDConfig;
-
 // One of a judge's vote buttons: a side and the points it gives.
 struct TVoteButtonDef {
   TSide Side;
@@ -51,7 +49,3 @@ using TVoteButtonNumbers = std::array<int32_t, VoteButtons.size()>;
 
 // The classic rules score votes of 1 to 3 points.
 inline constexpr int32_t ClassicMaxVotePoints = 3;
-
-// The most a vote scores under the rules in Config: the 3 of the classic
-// rules, the 5 of best of three.
-int32_t MaxVotePoints(const TTKDConfig& Config);

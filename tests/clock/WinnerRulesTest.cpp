@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RoundFlowFixture.h"
-#include "clock/MatchTotals.h"
+#include "rules/MatchTotals.h"
 
 using testing::Each;
 using testing::Ne;

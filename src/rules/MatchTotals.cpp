@@ -1,4 +1,4 @@
-#include "clock/MatchTotals.h"
+#include "rules/MatchTotals.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@ bool ParseAppMessageLine(const QString& Line, uint32_t& Message, int64_t& WParam
   const QStringList Parts = Line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (Parts.isEmpty() || Parts.size() > 2) return false;
   if (Parts[0] == QLatin1String("100") && Parts.size() == 1) {
-    Message = WM_APP_RESIZE;
+    Message = ResizeMessage;
     WParam = 0;
     return true;
   }
@@ -25,7 +25,7 @@ bool ParseAppMessageLine(const QString& Line, uint32_t& Message, int64_t& WParam
     bool Ok = false;
     const qlonglong Value = Parts[1].toLongLong(&Ok);
     if (!Ok) return false;
-    Message = WM_APP_POINT_CUE;
+    Message = PointCueMessage;
     WParam = Value;
     return true;
   }

@@ -12,10 +12,14 @@ class QTimer;
 class TLocalSocketServer;
 
 // The board's two application messages, taken from any local program as text
-// lines on the local socket "Dorvane": "100" (WM_APP + 100) and
-// "101 <wParam>" (WM_APP + 101). Other lines are ignored.
-constexpr uint32_t WM_APP_RESIZE = 0x8064;
-constexpr uint32_t WM_APP_POINT_CUE = 0x8065;
+// lines on the local socket "Dorvane": "100" (ResizeMessage) and "101 <wParam>"
+// (PointCueMessage). Other lines are ignored. The numbers are those the
+// senders' Windows forebears posted (WM_APP + 100 and + 101).
+constexpr uint32_t ResizeMessage = 0x8064;
+constexpr uint32_t PointCueMessage = 0x8065;
+// PointCueMessage's wParam: the side whose point cue sounds.
+constexpr int64_t RedPointCue = 7;
+constexpr int64_t BluePointCue = 2;
 
 // Cuts a sender's bytes into lines. A line longer than the limit is dropped
 // whole, up to its line end, so no part of it is ever taken for a message,

@@ -190,8 +190,8 @@ void TfrmDorvane::BuildPopupMenu() {
                     &TfrmDorvane::mniRequestPlayerClick);
   mniRequestPlayer->setCheckable(true);
   mnuPopUp->addSeparator();
-  mniStartRound1 = AddMenuEntry(mnuPopUp, QString(), C::StartRound,
-                                QCoreApplication::translate("Board", "Start round"));
+  mniStartRoundEntry = AddMenuEntry(mnuPopUp, QString(), C::StartRound,
+                                    QCoreApplication::translate("Board", "Start round"));
   mniStopRound = AddMenuEntry(mnuPopUp, QString(), C::StopRound,
                               QCoreApplication::translate("Board", "Stop round"));
   mnuPopUp->addSeparator();
@@ -213,10 +213,10 @@ void TfrmDorvane::BuildPopupMenu() {
   connect(mniSetRound, &QLineEdit::editingFinished, this, [this] { mniSetRoundChange(); });
   mnuPopUp->addSeparator();
 
-  mniStartInjuryTime2 =
+  mniInjuryEntry =
       AddMenuEntry(mnuPopUp, QString(), C::Injury, QCoreApplication::translate("Board", "Injury"));
-  mniStartInjuryTime2->setCheckable(true);
-  mniPause2 =
+  mniInjuryEntry->setCheckable(true);
+  mniPauseEntry =
       AddMenuEntry(mnuPopUp, QString(), C::Pause, QCoreApplication::translate("Board", "Pause"));
   AddMenuEntry(
       mnuPopUp, QCoreApplication::translate("Board", "Clock +1 s"), C::ClockPlus,
@@ -293,7 +293,7 @@ void TfrmDorvane::BuildPopupMenu() {
 
 void TfrmDorvane::ShowStateInMenu() {
   mniRequestPlayer->setChecked(FRequestNames);
-  mniStartInjuryTime2->setChecked(FInjuryRunning);
+  mniInjuryEntry->setChecked(FInjuryRunning);
   mniSetRound->setText(QString::number(FRoundShown));
   SetEntryCaptionsFromLabels();
   EnableCommands(FMatch.State());
@@ -312,9 +312,9 @@ void TfrmDorvane::SetCaptionsFromLabels() {
 }
 
 void TfrmDorvane::SetEntryCaptionsFromLabels() {
-  SetEntryCaption(mniStartRound1, StartText());
-  SetEntryCaption(mniPause2, PauseText());
-  SetEntryCaption(mniStartInjuryTime2, InjuryText());
+  SetEntryCaption(mniStartRoundEntry, StartText());
+  SetEntryCaption(mniPauseEntry, PauseText());
+  SetEntryCaption(mniInjuryEntry, InjuryText());
   SetEntryCaption(mniBlue1Penalty, DeductionText());
   SetEntryCaption(mniRed1Penalty, DeductionText());
   SetEntryCaption(mniBlueHalfPoint, WarningText());

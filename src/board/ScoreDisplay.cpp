@@ -116,11 +116,11 @@ bool TfrmDorvane::ListenForAppMessages(const QString& Name) {
 }
 
 void TfrmDorvane::AppMessage(uint32_t Message, int64_t WParam) {
-  if (Message == WM_APP_RESIZE) {
+  if (Message == ResizeMessage) {
     FResizer->ResizeAll();
-  } else if (Message == WM_APP_POINT_CUE) {
-    if (WParam == 2) PlayCue(QStringLiteral("BluePoint"));
-    if (WParam == 7) PlayCue(QStringLiteral("RedPoint"));
+  } else if (Message == PointCueMessage) {
+    if (WParam == BluePointCue) PlayCue(QStringLiteral("BluePoint"));
+    if (WParam == RedPointCue) PlayCue(QStringLiteral("RedPoint"));
   }
 }
 
@@ -143,7 +143,7 @@ void TfrmDorvane::SetInjuryButtonCaption(const QString& Caption) {
   SetButtonCaption(mniStartInjuryTime, Caption);
   // The menu entry keeps its caption; its tick shows injury time running.
   FInjuryRunning = Caption == InjuryCancelCaption();
-  if (mniStartInjuryTime2) mniStartInjuryTime2->setChecked(FInjuryRunning);
+  if (mniInjuryEntry) mniInjuryEntry->setChecked(FInjuryRunning);
 }
 
 void TfrmDorvane::ShowClockExists(bool ClockExists) {

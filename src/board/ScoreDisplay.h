@@ -98,7 +98,7 @@ class TfrmDorvane : public QWidget,
 
   // Accepts the application messages on a local socket; main() calls it.
   bool ListenForAppMessages(const QString& Name);
-  // WM_APP + 100 and WM_APP + 101, whoever sent them.
+  // ResizeMessage and PointCueMessage, whoever sent them.
   void AppMessage(uint32_t Message, int64_t WParam);
 
   // ---- Commands (keys, buttons and menu entries run them through Execute) ----
@@ -113,7 +113,7 @@ class TfrmDorvane : public QWidget,
   void mniConfigurationClick();
   void mniButtonMgrClick();
   void mniJudgesReportClick();
-  // The software update and product news (update/UpdateNotifications.cpp).
+  // The software update and product news (board/UpdateNotifications.cpp).
   void mniWebUpdateClick();
   void mniProductNewsClick();
 
@@ -202,7 +202,7 @@ class TfrmDorvane : public QWidget,
   void ShowPopupMenu(QPoint ScreenPos);
   void mniSetRoundChange();
   bool ReadRequestNames() const;
-  // The update check with the board's answers to it (update/UpdateNotifications.cpp).
+  // The update check with the board's answers to it (board/UpdateNotifications.cpp).
   void CreateUpdateCheck();
   // The state line as the match composes it.
   void ShowStateLine();
@@ -287,11 +287,11 @@ class TfrmDorvane : public QWidget,
   std::vector<std::pair<TCommandId, QPushButton*>> FCommandButtons;
   QMenu* mnuPopUp = nullptr;
   QAction* mniRequestPlayer = nullptr;
-  QAction* mniStartRound1 = nullptr;
+  QAction* mniStartRoundEntry = nullptr;
   QAction* mniStopRound = nullptr;
   QLineEdit* mniSetRound = nullptr;
-  QAction* mniStartInjuryTime2 = nullptr;
-  QAction* mniPause2 = nullptr;
+  QAction* mniInjuryEntry = nullptr;
+  QAction* mniPauseEntry = nullptr;
   QAction* mniRed1Penalty = nullptr;
   QAction* mniRedHalfPoint = nullptr;
   QAction* mniBlue1Penalty = nullptr;

@@ -77,7 +77,7 @@ bool WarningBlinkDark(double Warning, double Remaining);
 // main thread while the clock thread waits for them. All of them run in the
 // order they were made.
 //
-// Use from the window, all on the main thread:
+// Use from the round flow (TRoundFlow, which owns the clock), all on the main thread:
 //   start:    make it, assign FJoySticks and the events, Start();
 //   stop:     Terminate(); nothing waits, OnTerminate follows;
 //   end:      OnTerminate runs after the thread has finished; its handler may
@@ -88,7 +88,7 @@ bool WarningBlinkDark(double Warning, double Remaining);
 //             gamepad list. Without the shutdown, clearing the events and
 //             destroying it works too: the destructor runs the clock's
 //             pending hand-offs while it waits.
-// The events are read only on the main thread, so the window may change them
+// The events are read only on the main thread, so the round flow may change them
 // there at any time; CuePlayer too, which sounds the cues (the end's after
 // OnTerminate, once the round's record lines are written).
 class TTimerThread {
@@ -176,7 +176,7 @@ class TTimerThread {
   // (TSysJoySticks::TakeDeviceChanges). Raised again while the news waits,
   // once the last one has run.
   std::function<void()> OnDeviceNews;
-  // Shows an error caught in the run; the window puts it in its error box.
+  // Shows an error caught in the run; the round flow hands it to the views.
   TErrorEvent OnError;
   TTerminateEvent OnTerminate;
   // Where the clock's sound cues go.

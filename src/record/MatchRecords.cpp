@@ -14,7 +14,7 @@
 #include "platform/Logging.h"
 #include "platform/TimeSource.h"
 #include "platform/UserFolders.h"
-#include "record/ASCIIFileReader.h"
+#include "record/RecordFileWriter.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QChar LocaleTimeSeparator() {
 bool AppendLineToFile(const QString& Path, const QString& Line) {
   if (Path.isEmpty()) return false;
   QDir().mkpath(QFileInfo(Path).path());
-  TASCIIFileReader Writer;
+  TRecordFileWriter Writer;
   Writer.SetFileName(Path);
   Writer.SetActive(true);
   const bool Written = Writer.WriteLine(Line);
@@ -92,8 +92,8 @@ void TMatchRecords::AppendRecordLine(const QString& Line) const {
   if (FWaiting.size() < MaxWaitingLines) {
     FWaiting << Line;
   } else if (!FLossReported) {
-    qCWarning(LogRecord) << "record lines lost:" << MaxWaitingLines
-                         << "lines already wait for" << FilePath();
+    qCWarning(LogRecord) << "record lines lost:" << MaxWaitingLines << "lines already wait for"
+                         << FilePath();
     FLossReported = true;
   }
   WriteWaitingLines();

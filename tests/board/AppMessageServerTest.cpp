@@ -123,7 +123,7 @@ TEST(MessageListener, ComesBackAfterRunningOutOfFiles) {
   ASSERT_TRUE(Sender);
   Sender->write("101 7\n");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Received.isEmpty(); }, 5000));
-  EXPECT_EQ(Received, QStringList{QStringLiteral("%1 7").arg(WM_APP_POINT_CUE)});
+  EXPECT_EQ(Received, QStringList{QStringLiteral("%1 7").arg(PointCueMessage)});
 }
 
 // Keeps what a server was sent, as "<message> <wParam>".
@@ -136,7 +136,7 @@ struct TReceiver {
   QStringList Received;
 };
 
-QString PointCue(int WParam) { return QStringLiteral("%1 %2").arg(WM_APP_POINT_CUE).arg(WParam); }
+QString PointCue(int WParam) { return QStringLiteral("%1 %2").arg(PointCueMessage).arg(WParam); }
 
 TEST(MessageListener, TakesOverTheSocketFileOfABoardThatIsGone) {
   const struct {
@@ -206,7 +206,7 @@ TEST(MessageListener, DropsTheUnfinishedLineOfASenderThatCloses) {
   TPlainSender Next(Server.FullServerName());
   ASSERT_TRUE(Next.Send("7\n100\n"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Board.Received.size() == 2; }, 5000));
-  EXPECT_EQ(Board.Received, (QStringList{PointCue(2), QStringLiteral("%1 0").arg(WM_APP_RESIZE)}));
+  EXPECT_EQ(Board.Received, (QStringList{PointCue(2), QStringLiteral("%1 0").arg(ResizeMessage)}));
 }
 
 TEST(MessageListener, ListensAgainWhenItsSocketFileIsRemoved) {

@@ -269,10 +269,10 @@ TEST_F(TBoardFixture, VeryLongAndNonLatinNamesShow) {
 TEST_F(TBoardFixture, ApplicationMessagesPlayPointCuesOnly) {
   ConfigureCueFiles({"RedPoint", "BluePoint"});
   TfrmDorvane& Window = Board();
-  Window.AppMessage(WM_APP_POINT_CUE, 7);
-  Window.AppMessage(WM_APP_POINT_CUE, 2);
-  Window.AppMessage(WM_APP_POINT_CUE, 3);
-  Window.AppMessage(WM_APP_RESIZE, 0);
+  Window.AppMessage(PointCueMessage, 7);
+  Window.AppMessage(PointCueMessage, 2);
+  Window.AppMessage(PointCueMessage, 3);
+  Window.AppMessage(ResizeMessage, 0);
   EXPECT_EQ(PlayedCues(), (QStringList{"RedPoint", "BluePoint"}));
   EXPECT_EQ(Window.ScoreMgr().RedScore(), 0);
 }
@@ -299,9 +299,9 @@ struct TLineCase {
 
 TEST(AppMessageLine, ParsesTheTwoMessages) {
   const TLineCase Cases[] = {
-      {"100\n", true, WM_APP_RESIZE, 0},
-      {"101 7\n", true, WM_APP_POINT_CUE, 7},
-      {"101 2", true, WM_APP_POINT_CUE, 2},
+      {"100\n", true, ResizeMessage, 0},
+      {"101 7\n", true, PointCueMessage, 7},
+      {"101 2", true, PointCueMessage, 2},
       {"101", false, 0, 0},
       {"101 x", false, 0, 0},
       {"102 7", false, 0, 0},

@@ -12,7 +12,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/TimeSource.h"
 #include "platform/UserFolders.h"
-#include "record/ASCIIFileReader.h"
+#include "record/RecordFileWriter.h"
 #include "record/MatchRecords.h"
 #include "support/core/CategoryMessages.h"
 #include "support/core/FakeTimeSource.h"
@@ -44,7 +44,7 @@ class MatchRecordsTest : public testing::Test {
   }
 
   // Holds the record file open as another opener would: no line gets in.
-  void HoldRecordFile(TASCIIFileReader& Holder) const {
+  void HoldRecordFile(TRecordFileWriter& Holder) const {
     Holder.SetFileName(RecordFilePath());
     Holder.SetActive(true);
     ASSERT_TRUE(Holder.Active());
@@ -189,7 +189,7 @@ TEST_F(MatchRecordsTest, ALineWaitsWhileAnotherOpenerHoldsTheFileAndIsWrittenOnc
   WriteScoreRecord("ROUND 1 OF 3");
   for (const bool ByRetry : {true, false}) {
     {
-      TASCIIFileReader Holder;
+      TRecordFileWriter Holder;
       ASSERT_NO_FATAL_FAILURE(HoldRecordFile(Holder));
       WriteScoreRecord("END OF ROUND 1");
       WriteScoreRecord("ROUND 2 OF 3");
@@ -214,7 +214,7 @@ TEST_F(MatchRecordsTest, WaitingLinesAreBoundedAndTheLossLogged) {
   WriteScoreRecord("ROUND 1 OF 3");
   const TCategoryMessages Log("dorvane.record");
   {
-    TASCIIFileReader Holder;
+    TRecordFileWriter Holder;
     ASSERT_NO_FATAL_FAILURE(HoldRecordFile(Holder));
     for (qsizetype Line = 0; Line < TMatchRecords::MaxWaitingLines + 2; ++Line) {
       WriteScoreRecord(QString::number(Line));
@@ -234,7 +234,7 @@ TEST_F(MatchRecordsTest, ARowOfFailedWritesIsLoggedOnceWithTheReason) {
   WriteScoreRecord("ROUND 1 OF 3");
   const TCategoryMessages Log("dorvane.record");
   for (int Row = 0; Row < 2; ++Row) {
-    TASCIIFileReader Holder;
+    TRecordFileWriter Holder;
     ASSERT_NO_FATAL_FAILURE(HoldRecordFile(Holder));
     WriteScoreRecord("END OF ROUND 1");
     WriteScoreRecord("END OF ROUND 1");

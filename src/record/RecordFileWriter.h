@@ -4,17 +4,17 @@
 
 // A text file that is opened, extended line by line and closed again. Used
 // for the match record, which must be complete after every line.
-class TASCIIFileReader {
+class TRecordFileWriter {
  public:
   // Create the file when it is missing, otherwise keep its content.
   enum TOpenMode { omCreateWrite };
   // No other opener may use the file while it is open.
   enum TShareMode { smExclusive };
 
-  TASCIIFileReader() = default;
-  ~TASCIIFileReader();
-  TASCIIFileReader(const TASCIIFileReader&) = delete;
-  TASCIIFileReader& operator=(const TASCIIFileReader&) = delete;
+  TRecordFileWriter() = default;
+  ~TRecordFileWriter();
+  TRecordFileWriter(const TRecordFileWriter&) = delete;
+  TRecordFileWriter& operator=(const TRecordFileWriter&) = delete;
 
   // Closes an open file first.
   void SetFileName(const QString& Name);

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "record/ASCIIFileReader.h"
+#include "record/RecordFileWriter.h"
 
 namespace {
 
-class ASCIIFileReaderTest : public testing::Test {
+class RecordFileWriterTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
 
@@ -27,9 +27,9 @@ class ASCIIFileReaderTest : public testing::Test {
   QString FPath = FDir.filePath("record.txt");
 };
 
-TEST_F(ASCIIFileReaderTest, AppendsLinesWithCrLfAfterExistingContent) {
+TEST_F(RecordFileWriterTest, AppendsLinesWithCrLfAfterExistingContent) {
   Seed("old line\r\n");
-  TASCIIFileReader Reader;
+  TRecordFileWriter Reader;
   Reader.SetFileName(FPath);
   Reader.SetActive(true);
   ASSERT_TRUE(Reader.Active());
@@ -40,8 +40,8 @@ TEST_F(ASCIIFileReaderTest, AppendsLinesWithCrLfAfterExistingContent) {
   EXPECT_EQ(Content(), "old line\r\nROUND 1 OF 3\r\n  \r\n");
 }
 
-TEST_F(ASCIIFileReaderTest, CreatesAMissingFile) {
-  TASCIIFileReader Reader;
+TEST_F(RecordFileWriterTest, CreatesAMissingFile) {
+  TRecordFileWriter Reader;
   Reader.SetFileName(FPath);
   Reader.SetActive(true);
   EXPECT_TRUE(Reader.WriteLine("NEW MATCH"));
@@ -49,9 +49,9 @@ TEST_F(ASCIIFileReaderTest, CreatesAMissingFile) {
   EXPECT_EQ(Content(), "NEW MATCH\r\n");
 }
 
-TEST_F(ASCIIFileReaderTest, InactiveReaderWritesNothing) {
+TEST_F(RecordFileWriterTest, InactiveReaderWritesNothing) {
   Seed("kept\r\n");
-  TASCIIFileReader Reader;
+  TRecordFileWriter Reader;
   Reader.SetFileName(FPath);
   EXPECT_FALSE(Reader.WriteLine("lost"));
   Reader.SetActive(true);
@@ -61,13 +61,13 @@ TEST_F(ASCIIFileReaderTest, InactiveReaderWritesNothing) {
   EXPECT_EQ(Content(), "kept\r\n");
 }
 
-TEST_F(ASCIIFileReaderTest, SecondOpenerFailsWhileTheFirstHoldsTheFile) {
-  TASCIIFileReader Holder;
+TEST_F(RecordFileWriterTest, SecondOpenerFailsWhileTheFirstHoldsTheFile) {
+  TRecordFileWriter Holder;
   Holder.SetFileName(FPath);
   Holder.SetActive(true);
   ASSERT_TRUE(Holder.Active());
 
-  TASCIIFileReader Other;
+  TRecordFileWriter Other;
   Other.SetFileName(FPath);
   Other.SetActive(true);
   EXPECT_FALSE(Other.Active());
@@ -78,8 +78,8 @@ TEST_F(ASCIIFileReaderTest, SecondOpenerFailsWhileTheFirstHoldsTheFile) {
   EXPECT_TRUE(Other.Active());
 }
 
-TEST_F(ASCIIFileReaderTest, OpenFailureLeavesTheReaderInactive) {
-  TASCIIFileReader Reader;
+TEST_F(RecordFileWriterTest, OpenFailureLeavesTheReaderInactive) {
+  TRecordFileWriter Reader;
   Reader.SetFileName(FDir.filePath("no such folder/record.txt"));
   Reader.SetActive(true);
   EXPECT_FALSE(Reader.Active());
@@ -89,9 +89,9 @@ TEST_F(ASCIIFileReaderTest, OpenFailureLeavesTheReaderInactive) {
 }
 
 // A file-size limit makes write() stop part-way, as a full disk does.
-TEST_F(ASCIIFileReaderTest, LineCutShortByAFullDiskIsRemovedWhole) {
+TEST_F(RecordFileWriterTest, LineCutShortByAFullDiskIsRemovedWhole) {
   Seed("first\r\n");
-  TASCIIFileReader Reader;
+  TRecordFileWriter Reader;
   Reader.SetFileName(FPath);
   Reader.SetActive(true);
   ASSERT_TRUE(Reader.Active());

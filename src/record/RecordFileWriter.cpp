@@ -1,4 +1,4 @@
-#include "record/ASCIIFileReader.h"
+#include "record/RecordFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,14 +7,14 @@
 #include <QFile>
 #include <cerrno>
 
-TASCIIFileReader::~TASCIIFileReader() { Close(); }
+TRecordFileWriter::~TRecordFileWriter() { Close(); }
 
-void TASCIIFileReader::SetFileName(const QString& Name) {
+void TRecordFileWriter::SetFileName(const QString& Name) {
   Close();
   FFileName = Name;
 }
 
-void TASCIIFileReader::SetActive(bool Value) {
+void TRecordFileWriter::SetActive(bool Value) {
   if (Value == Active()) return;
   if (Value)
     Open();
@@ -22,7 +22,7 @@ void TASCIIFileReader::SetActive(bool Value) {
     Close();
 }
 
-void TASCIIFileReader::Open() {
+void TRecordFileWriter::Open() {
   if (FFileName.isEmpty()) return;
   // omCreateWrite: create when missing, otherwise read/write keeping the content.
   const int Handle =
@@ -37,13 +37,13 @@ void TASCIIFileReader::Open() {
   FHandle = Handle;
 }
 
-void TASCIIFileReader::Close() {
+void TRecordFileWriter::Close() {
   if (FHandle < 0) return;
   ::close(FHandle);
   FHandle = -1;
 }
 
-bool TASCIIFileReader::WriteLine(const QString& Text) {
+bool TRecordFileWriter::WriteLine(const QString& Text) {
   if (!Active()) return false;
   const off_t End = ::lseek(FHandle, 0, SEEK_END);
   if (End < 0) return false;

@@ -104,9 +104,9 @@ void TfrmTestButtons::BuildDialog() {
   auto* BlueForm = new QFormLayout(BlueGroup);
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     const TVoteButtonDef& Def = VoteButtons[Vote];
-    edtVotes[Vote] = AddButtonField(Def.Side == TSide::Red ? RedForm : BlueForm,
-                                    QCoreApplication::translate("Gamepads", Def.Caption),
-                                    Def.FieldName);
+    edtVotes[Vote] =
+        AddButtonField(Def.Side == TSide::Red ? RedForm : BlueForm,
+                       QCoreApplication::translate("Gamepads", Def.Caption), Def.FieldName);
   }
 
   auto* Status = new QGridLayout;
@@ -171,24 +171,12 @@ void TfrmTestButtons::FormShow() {
     if (lstJudge->count() > 0) lstJudge->setCurrentRow(0);
   }
   if (lstJudge->count() > 0) lstJudgeClick();
-
-  const auto Pads = FJoySticks.LockList();
-  for (int32_t Index = 0; Index < Pads.Count(); ++Index) {
-    Pads[Index].OnButtonClick = [this](TMyJoyStick& Sender, TJoyButton& Button,
-                                       int32_t ButtonNumber, double PressStart, bool& Handled) {
-      TestButtonClick(Sender, Button, ButtonNumber, PressStart, Handled);
-    };
-  }
-  FJoySticks.OnPoll = [this](TSysJoySticks&) { TestJoySticksPolled(); };
   if (!tmrPoll->isActive()) tmrPoll->start();
 }
 
 void TfrmTestButtons::FormDestroy() {
   tmrPoll->stop();
   tmrHandset->stop();
-  const auto Pads = FJoySticks.LockList();
-  for (int32_t Index = 0; Index < Pads.Count(); ++Index) Pads[Index].OnButtonClick = nullptr;
-  FJoySticks.OnPoll = nullptr;
 }
 
 QString TfrmTestButtons::JudgeText(int32_t Position) const {
@@ -251,25 +239,25 @@ void TfrmTestButtons::btnApplyClick() {
 }
 
 void TfrmTestButtons::tmrPollTimer() {
-  FJoySticks.Poll();
+  FJoySticks.Poll(this);
+  TestJoySticksPolled();
   const QString Pads = PadStatusText(FJudges, FJoySticks, FConfig.NumButtons);
   if (lblPads->text() != Pads) lblPads->setText(Pads);
 }
 
-// Runs inside the poll with the gamepad list's and Sender's button lock held.
-void TfrmTestButtons::TestButtonClick(TMyJoyStick& Sender, TJoyButton&, int32_t ButtonNumber,
-                                      double, bool& Handled) {
-  lblLastBtn->setText(QString::number(ButtonNumber));
+// Runs inside the poll with the gamepad list's and Pad's button lock held.
+bool TfrmTestButtons::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
+  lblLastBtn->setText(QString::number(Button.Number));
   QString Judge = NoJudgeText();
   for (int32_t Index = 0; Index < lstJudge->count() && Index < FJudges.Count(); ++Index) {
-    if (FJudges[Index].JoyStick == &Sender) {
+    if (FJudges[Index].JoyStick == &Pad) {
       Judge = JudgeText(Index + 1);
       break;
     }
   }
   lblLastJudge->setText(Judge);
-  Handled = true;
   if (!tmrHandset->isActive()) tmrHandset->start();
+  return true;
 }
 
 void TfrmTestButtons::TestJoySticksPolled() {
@@ -316,7 +304,12 @@ void TfrmTestButtons::TestJoySticksPolled() {
 void TfrmTestButtons::tmrHandSetTimer() {
   const TJudge* Judge = SelectedJudge();
   if (!Judge) return;
-  KeepRefreshing(*tmrHandset, ShowJudgeLights(*Judge, shpR, shpB, Now(), FConfig) > 0);
+  TVotePressStarts Presses;
+  for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
+    if (const TJoyButton* Button = Judge->Votes[Vote]) Presses[Vote] = SteadyAt(Button->PressStart);
+  }
+  KeepRefreshing(*tmrHandset,
+                 ShowJudgeLights(Presses, shpR, shpB, TSteadyClock::now(), FConfig) > 0);
 }
 
 void ShowGamepadManager(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,

@@ -13,8 +13,8 @@
 #include "model/ScoreManager.h"
 #include "platform/TimeSource.h"
 #include "support/core/VirtualGamepads.h"
-#include "support/ui/BoardFixture.h"
 #include "support/core/VoteButtonOf.h"
+#include "support/ui/BoardFixture.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class LiveElectronicScoringTest : public ElectronicScoringBoardTest {
  protected:
   LiveElectronicScoringTest() {
     SetTimeSource(nullptr);
-    SetJoystickApi(nullptr);
+    FPadApi = &SdlJoystickApi();
     FPads.emplace(2, 12);
   }
   ~LiveElectronicScoringTest() override { StopRound(); }

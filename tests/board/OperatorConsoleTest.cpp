@@ -48,8 +48,7 @@ class OperatorConsoleTest : public TBoardFixture {
 };
 
 TEST_F(OperatorConsoleTest, TheBoardShowsOnlyTheBoardWhileTheConsoleIsUp) {
-  const QList<QPushButton*> Buttons =
-      Board().findChildren<QPushButton*>();
+  const QList<QPushButton*> Buttons = Board().findChildren<QPushButton*>();
   ASSERT_FALSE(Buttons.isEmpty());
   for (QPushButton* Button : Buttons) EXPECT_TRUE(Button->isVisible()) << "one screen: as ever";
   Console();
@@ -204,7 +203,7 @@ TEST_F(OperatorConsoleTest, StatusShowsTheClockTheRecordAndThePads) {
 // Two SDL virtual pads seen by a running round with electronic scoring.
 TEST_F(OperatorConsoleTest, JudgesLinesShowThePadsAndTheirLastPress) {
   SetTimeSource(nullptr);
-  SetJoystickApi(nullptr);
+  FPadApi = &SdlJoystickApi();
   TVirtualGamepads Pads(2, 12);
   FConfig.UseElectronicScoring = true;
   constexpr int RedOne = 5;  // R1's default

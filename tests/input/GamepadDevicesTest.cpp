@@ -14,29 +14,23 @@ namespace {
 constexpr double Start = 46000.5;
 
 // A gamepad list over scripted pads, with the clock in the test's hands.
-class GamepadDevicesTest : public testing::Test {
+class GamepadDevicesTest : public testing::Test, public TPadClickWatcher {
  protected:
   double At(int64_t Ms) const { return Start + Ms / MsPerDay; }
   void PollAt(int64_t Ms) {
     FTime.SetNow(At(Ms));
-    FJoySticks->Poll();
+    FJoySticks->Poll(this);
   }
   TJoyButton& Button(int32_t Pad, int32_t Number) {
     return *FJoySticks->LockList()[Pad].Buttons.FindButton(Number);
   }
-  // Builds the list and records every click of every pad.
-  void BuildList() {
-    FJoySticks.emplace();
-    for (int32_t Pad = 0; Pad < FJoySticks->Count(); ++Pad) {
-      FJoySticks->LockList()[Pad].OnButtonClick = [this](TMyJoyStick& Sender, TJoyButton& Button,
-                                                         int32_t ButtonNumber, double PressStart,
-                                                         bool& Handled) {
-        EXPECT_EQ(&Button.Owner, &Sender);
-        EXPECT_EQ(Button.Number, ButtonNumber);
-        FClicks.push_back({ButtonNumber, PressStart});
-        Handled = FHandleClicks;
-      };
-    }
+  // Builds the list; its polls record every click of every pad.
+  void BuildList() { FJoySticks.emplace(FApi); }
+
+  bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override {
+    EXPECT_EQ(&Button.Owner, &Pad);
+    FClicks.push_back({Button.Number, Button.PressStart});
+    return FHandleClicks;
   }
 
   struct TClick {
@@ -46,7 +40,6 @@ class GamepadDevicesTest : public testing::Test {
   TFakeTimeSource FTime{Start};
   TFakeTimeScope FTimeScope{FTime};
   TFakeJoystickApi FApi;
-  TFakeJoystickScope FApiScope{FApi};
   std::optional<TSysJoySticks> FJoySticks;
   std::vector<TClick> FClicks;
   bool FHandleClicks = false;
@@ -108,7 +101,7 @@ TEST_F(GamepadDevicesTest, PendingWithinIsInclusiveAtAnyDate) {
     SCOPED_TRACE(PressDay);
     const uint32_t Id = FApi.AddPad(1);
     FApi.Press(Id, 1);
-    FJoySticks.emplace();
+    FJoySticks.emplace(FApi);
     FTime.SetNow(PressDay);
     const double PressTime = FTime.Now();
     FJoySticks->Poll();
@@ -168,28 +161,25 @@ TEST_F(GamepadDevicesTest, PadsAreFoundOnceInIdOrder) {
   FApi.SetButton(2, 1, true);
   FTime.AdvanceMs(1);
   EXPECT_EQ(FJoySticks->Poll(), 2);
-  EXPECT_EQ(NoButtons->JoyInfo.wButtons, 1u);
+  EXPECT_EQ(NoButtons->ButtonWord, 1u);
   EXPECT_EQ(NoButtons->Buttons.Count(), 0);
 }
 
-TEST_F(GamepadDevicesTest, NoPadPollsNothingAndStillReportsThePoll) {
+TEST_F(GamepadDevicesTest, NoPadPollsNothingAndLeavesTheListFree) {
   BuildList();
-  int Polls = 0;
-  FJoySticks->OnPoll = [&](TSysJoySticks& Sender) {
-    EXPECT_EQ(&Sender, &*FJoySticks);
-    // The list's lock is free again: this would hang otherwise.
-    EXPECT_EQ(Sender.Count(), 0);
-    ++Polls;
-  };
-  EXPECT_EQ(FJoySticks->Poll(), 0);
-  EXPECT_EQ(Polls, 1);
+  EXPECT_EQ(FJoySticks->Poll(this), 0);
+  // The list's lock is free again: this would hang otherwise.
+  EXPECT_EQ(FJoySticks->Count(), 0);
+  EXPECT_FALSE(FJoySticks->ButtonsChanged());
+  EXPECT_FALSE(FJoySticks->PressesPending());
+  EXPECT_TRUE(FClicks.empty());
 }
 
 TEST_F(GamepadDevicesTest, MissingDriverFailsTheList) {
   FApi.AddPad(4);
   FApi.RemoveDriver();
   try {
-    TSysJoySticks JoySticks;
+    TSysJoySticks JoySticks(FApi);
     FAIL() << "no error";
   } catch (const TDorvaneError& Error) {
     EXPECT_EQ(Error.Message().toStdString(), "Error getting joy stick capabilities");
@@ -205,7 +195,7 @@ TEST_F(GamepadDevicesTest, UnpluggedPadKeepsItsHeldButton) {
   FApi.Release(0, 3);
   FApi.Press(0, 4);
   FTime.SetNow(At(20));
-  EXPECT_EQ(FJoySticks->LockList()[0].Poll(), JOYERR_UNPLUGGED);
+  EXPECT_EQ(FJoySticks->LockList()[0].Poll(), TJoyResult::Unplugged);
   PollAt(30);
 
   EXPECT_EQ(FJoySticks->Count(), 1);

@@ -286,13 +286,13 @@ void TTimerThread::ShowThreadError() {
 }
 
 bool TTimerThread::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
-  if (!Button.IsPendingWithin(FRun.Transiency, Now())) {
+  if (!Button.IsPendingWithin(FRun.Transiency, TSteadyClock::now())) {
     FClicksPassedOn.erase(&Button);
     return true;
   }
   // The click comes at every poll while its press waits for a vote; the
   // board needs to hear of it once.
-  const double PressStart = Button.PressStart;
+  const TSteadyTime PressStart = Button.PressStart;
   const auto [Known, New] = FClicksPassedOn.try_emplace(&Button, PressStart);
   if (!New && Known->second == PressStart) return false;
   Known->second = PressStart;

@@ -265,7 +265,7 @@ class TTimerThread : private TPadClickWatcher {
   // click the board has heard of.
   bool FPollCounting = false;
   TVoteCheckGate FVoteCheckGate;
-  std::unordered_map<const TJoyButton*, double> FClicksPassedOn;
+  std::unordered_map<const TJoyButton*, TSteadyTime> FClicksPassedOn;
   TDorvaneMgr& FScoreMgr;
   const TClockRun FRun;
   std::atomic<bool> FTerminated = false;

@@ -264,7 +264,7 @@ void TfrmTestButtons::TestJoySticksPolled() {
   TJudge* Judge = SelectedJudge();
   if (!Judge) return;
   tmrHandSetTimer();
-  const double PollTime = Now();
+  const TSteadyTime PollTime = TSteadyClock::now();
 
   // A new press of one of the judge's vote buttons is shown and used up.
   TJoyButton* Vote = nullptr;
@@ -306,7 +306,7 @@ void TfrmTestButtons::tmrHandSetTimer() {
   if (!Judge) return;
   TVotePressStarts Presses;
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
-    if (const TJoyButton* Button = Judge->Votes[Vote]) Presses[Vote] = SteadyAt(Button->PressStart);
+    if (const TJoyButton* Button = Judge->Votes[Vote]) Presses[Vote] = Button->PressStart;
   }
   KeepRefreshing(*tmrHandset,
                  ShowJudgeLights(Presses, shpR, shpB, TSteadyClock::now(), FConfig) > 0);

@@ -27,7 +27,7 @@ std::optional<TColor> PressedValueColor(const TVotePressStarts& Presses, TSide S
     const TVoteButtonDef& Def = VoteButtons[Vote];
     if (Def.Side != Side || Def.Points > MaxPoints) continue;
     const std::optional<TSteadyTime>& Start = Presses[Vote];
-    if (!Start || Now - *Start > std::chrono::milliseconds(JudgeLightMs)) continue;
+    if (!Start || !BegunWithin(*Start, JudgeLightMs, Now)) continue;
     if (Def.Points == 1) return Config.OnePointColor;
     if (Def.Points == 2) return Config.TwoPointColor;
     return Config.ThreePointColor;
@@ -134,7 +134,6 @@ void TElectronicScoring::CheckJudgeVotes() {
   // Below 1 every category would score at every check, votes or not.
   const int32_t Needed = std::max(FConfig.NumButtons, 1);
   const int32_t MaxPoints = MaxVotePoints(FConfig);
-  const std::chrono::milliseconds Window(FConfig.Transiency);
   // Each vote button is a category of votes, checked in the order of VoteButtons.
   for (size_t Category = 0; Category < VoteButtons.size(); ++Category) {
     const TVoteButtonDef& Def = VoteButtons[Category];
@@ -147,7 +146,8 @@ void TElectronicScoring::CheckJudgeVotes() {
       if (!Vote.Pending) continue;
       // An unplugged pad's presses never vote; a press too old to agree with
       // any later vote is dropped, so it costs no more checks.
-      if (Vote.Source->SeatAnswers(Seat) && CheckTime - *Vote.PressStart <= Window) {
+      if (Vote.Source->SeatAnswers(Seat) &&
+          BegunWithin(*Vote.PressStart, FConfig.Transiency, CheckTime)) {
         Seats[static_cast<size_t>(Counted++)] = Seat;
       } else {
         Use(Seat, Category);

@@ -9,10 +9,7 @@
 
 namespace {
 
-// Date-times near today carry about 1e-3 ms of rounding error, and the clock
-// reads whole milliseconds; without this slack a press exactly Ms old could
-// fail an inclusive test.
-constexpr double MsSlack = 0.01;
+using std::chrono::hours;
 
 int32_t ClampedCount(uint32_t Count) {
   return static_cast<int32_t>(std::min<uint32_t>(Count, std::numeric_limits<int32_t>::max()));
@@ -22,27 +19,23 @@ int32_t ClampedCount(uint32_t Count) {
 
 // A new button is up and has had no press for a day, so the first poll that
 // sees it pressed starts a press.
-TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number) : TJoyButton(Owner, Number, Now()) {}
+TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number)
+    : TJoyButton(Owner, Number, TSteadyClock::now()) {}
 
-TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number, double Created)
+TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number, TSteadyTime Created)
     : Owner(Owner),
       Number(Number),
-      LastDown(Created - 0.5),
+      LastDown(Created - hours(12)),
       LastUp(Created),
-      PressStart(Created - 1) {}
+      PressStart(Created - hours(24)) {}
 
-bool TJoyButton::IsDown() const { return LastDown > LastUp; }
+bool TJoyButton::IsDown() const { return LastDown.load() > LastUp.load(); }
 
-bool BegunWithin(double Start, int32_t Ms, double Now) {
-  const double ElapsedMs = (Now - Start) * MsPerDay;
-  return Ms >= ElapsedMs - MsSlack;
-}
-
-bool TJoyButton::IsPendingWithin(int32_t Ms, double Now) const {
+bool TJoyButton::IsPendingWithin(int32_t Ms, TSteadyTime Now) const {
   return Pending && BegunWithin(PressStart, Ms, Now);
 }
 
-bool TJoyButton::PressedWithin(int32_t Ms, double Now) const {
+bool TJoyButton::PressedWithin(int32_t Ms, TSteadyTime Now) const {
   return BegunWithin(PressStart, Ms, Now);
 }
 
@@ -65,7 +58,7 @@ TJoyButton* TJoyButtonList::FindButtonLocked(int32_t Number) const {
   return nullptr;
 }
 
-bool TJoyButtonList::SetButtonStates(uint32_t Word, int32_t Count, double Now,
+bool TJoyButtonList::SetButtonStates(uint32_t Word, int32_t Count, TSteadyTime Now,
                                      TPadClickWatcher* Watcher) {
   std::lock_guard Guard(FLock);
   for (int32_t Number = 1; Number <= Count; ++Number) {
@@ -75,7 +68,7 @@ bool TJoyButtonList::SetButtonStates(uint32_t Word, int32_t Count, double Now,
                      [](const auto& Button) { return Button->Pending.load(); });
 }
 
-void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double Now,
+void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, TSteadyTime Now,
                                           TPadClickWatcher* Watcher) {
   // Buttons are reached by position; the search is only a safeguard.
   const auto Index = static_cast<size_t>(Number) - 1;
@@ -84,7 +77,7 @@ void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double N
   if (!Button) return;
 
   if (Pressed) {
-    if (Button->LastDown < Button->LastUp) {
+    if (Button->LastDown.load() < Button->LastUp.load()) {
       Button->PressStart = Now;
       Button->Pending = true;
       Button->Owner.LastPress = Now;
@@ -94,7 +87,7 @@ void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double N
     Button->LastUp = Now;
   }
 
-  if (Watcher && Button->Pending && Button->PressStart < Button->LastUp) {
+  if (Watcher && Button->Pending && Button->PressStart.load() < Button->LastUp.load()) {
     if (Watcher->ButtonClick(Button->Owner, *Button)) Button->Pending = false;
   }
 }
@@ -111,7 +104,7 @@ TMyJoyStick::TMyJoyStick(TJoystickApi& Api, uint32_t JoyId, uint32_t Word)
 }
 
 TJoyResult TMyJoyStick::Poll(TPadClickWatcher* Watcher) {
-  const double PollTime = Now();
+  const TSteadyTime PollTime = TSteadyClock::now();
   uint32_t Reading = 0;
   const TJoyResult Result = FApi.ButtonWord(JoyId, Reading);
   // A pad that stops answering keeps its last reading: held buttons stay down.
@@ -173,7 +166,7 @@ int32_t TSysJoySticks::Poll(TPadClickWatcher* Watcher) {
   return Polled;
 }
 
-int32_t TSysJoySticks::CountPendingWithin(int32_t Ms, double Now) const {
+int32_t TSysJoySticks::CountPendingWithin(int32_t Ms, TSteadyTime Now) const {
   std::lock_guard Guard(FLock);
   int32_t Result = 0;
   for (const auto& JoyStick : FItems) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/JudgeInput.h"
 #include "input/ThreadList.h"
 #include "platform/Joystick.h"
+#include "platform/TimeSource.h"
 
 class TJoyButton;
 class TMyJoyStick;
@@ -23,10 +25,9 @@ class TPadClickWatcher {
   ~TPadClickWatcher() = default;
 };
 
-// One button of one gamepad. The times are date-times (see TimeSource.h).
-// The polling thread writes them under the button list's lock; the scoring
-// check and the lights read them, and clear Pending, without it, so every
-// field is atomic.
+// One button of one gamepad, its times on the steady clock. The polling
+// thread writes them under the button list's lock; the scoring check and the
+// lights read them, and clear Pending, without it, so every field is atomic.
 class TJoyButton {
  public:
   TJoyButton(TMyJoyStick& Owner, int32_t Number);
@@ -35,25 +36,20 @@ class TJoyButton {
 
   TMyJoyStick& Owner;
   const int32_t Number;  // 1-based
-  std::atomic<double> LastDown;
-  std::atomic<double> LastUp;
-  std::atomic<double> PressStart;
+  std::atomic<TSteadyTime> LastDown;
+  std::atomic<TSteadyTime> LastUp;
+  std::atomic<TSteadyTime> PressStart;
   std::atomic<bool> Pending = false;
 
   bool IsDown() const;
   // Pending and begun no more than Ms milliseconds before Now.
-  bool IsPendingWithin(int32_t Ms, double Now) const;
+  bool IsPendingWithin(int32_t Ms, TSteadyTime Now) const;
   // Begun no more than Ms milliseconds before Now, pending or not.
-  bool PressedWithin(int32_t Ms, double Now) const;
+  bool PressedWithin(int32_t Ms, TSteadyTime Now) const;
 
  private:
-  TJoyButton(TMyJoyStick& Owner, int32_t Number, double Created);
+  TJoyButton(TMyJoyStick& Owner, int32_t Number, TSteadyTime Created);
 };
-
-// Whether a press that began at Start (a date-time) began no more than Ms
-// milliseconds before Now. The vote and the judges' audit both ask it, so a
-// press that counts in a vote is never also logged as alone.
-bool BegunWithin(double Start, int32_t Ms, double Now);
 
 // Whether a pad's button word (bit 0 for button 1) has button Number down.
 bool ButtonInWord(uint32_t Word, int32_t Number);
@@ -70,12 +66,13 @@ class TJoyButtonList : public TThreadList<TJoyButton> {
   // button 1) and tells Watcher (when there is one) of each released press
   // still pending, with this list's lock held: one lock for the whole pad.
   // True when some press is still pending afterwards.
-  bool SetButtonStates(uint32_t Word, int32_t Count, double Now, TPadClickWatcher* Watcher);
+  bool SetButtonStates(uint32_t Word, int32_t Count, TSteadyTime Now, TPadClickWatcher* Watcher);
   void RemoveAllJoyButtons() { Clear(); }
 
  private:
   TJoyButton* FindButtonLocked(int32_t Number) const;
-  void SetButtonStateLocked(int32_t Number, bool Pressed, double Now, TPadClickWatcher* Watcher);
+  void SetButtonStateLocked(int32_t Number, bool Pressed, TSteadyTime Now,
+                            TPadClickWatcher* Watcher);
 };
 
 // One gamepad, named by its joystick id.
@@ -93,8 +90,8 @@ class TMyJoyStick {
   // False from the first poll or refresh that finds the pad unplugged; a pad
   // plugged in again comes back as a new gamepad.
   std::atomic<bool> Attached = true;
-  // The start of the latest press of any button; 0 before the first.
-  std::atomic<double> LastPress = 0;
+  // The start of the latest press of any button; the clock's epoch before the first.
+  std::atomic<TSteadyTime> LastPress = TSteadyTime{};
   // The latest reading that succeeded, one bit per button.
   uint32_t ButtonWord = 0;
   uint32_t NumButtons = 0;
@@ -154,7 +151,7 @@ class TSysJoySticks : public TThreadList<TMyJoyStick> {
   // has yet to take. Read it on the polling thread.
   bool DeviceNewsPending() const { return FDeviceNewsPending; }
   // How many buttons' presses are pending and began no more than Ms before Now.
-  int32_t CountPendingWithin(int32_t Ms, double Now) const;
+  int32_t CountPendingWithin(int32_t Ms, TSteadyTime Now) const;
   TMyJoyStick* FindJoyStick(uint32_t JoyId) const;
   void RemoveAllJoySticks() { Clear(); }
 

@@ -26,7 +26,7 @@ class TGamepadInput : public TJudgeInput {
   // seat did not have then is met for the first time.
   struct TSeen {
     const TJoyButton* Button = nullptr;
-    double PressStart = 0;
+    TSteadyTime PressStart;
     bool Down = false;
   };
   const TJudgeList& FJudges;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,13 @@ struct TJudgePress {
 
   bool operator==(const TJudgePress&) const = default;
 };
+
+// Whether a press that began at Start began no more than Ms milliseconds
+// before Now. The votes, the judges' audit and the pads all ask it, so a
+// press that counts in a vote is never also logged as alone.
+inline bool BegunWithin(TSteadyTime Start, int32_t Ms, TSteadyTime Now) {
+  return Now - Start <= std::chrono::milliseconds(Ms);
+}
 
 // Where the judges' presses come from: the gamepads, devices on the network.
 // The vote check takes each source's presses when it runs. Main thread only.

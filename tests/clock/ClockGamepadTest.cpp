@@ -147,7 +147,7 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
   struct TClick {
     uint32_t JoyId;
     int32_t Number;
-    double PressStart;
+    TSteadyTime PressStart;
   };
   std::vector<TClick> Clicks;
   VoteCheck.OnRelease = [&](TMyJoyStick& Pad, TJoyButton& Button) {
@@ -155,10 +155,10 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
     Clicks.push_back({Pad.JoyId, Button.Number, Button.PressStart});
     return true;
   };
-  double PressedAt = 0;
+  TSteadyTime PressedAt;
   Time.At(100, [&] {
     Pads.Press(1, 3);
-    PressedAt = Now();
+    PressedAt = TSteadyClock::now();
   });
   Time.At(200, [&] { Pads.Release(1, 3); });
   Clock->Execute();
@@ -166,7 +166,7 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
   ASSERT_EQ(Clicks.size(), 1u) << "a handled click consumes the press";
   EXPECT_EQ(Clicks[0].JoyId, 1u);
   EXPECT_EQ(Clicks[0].Number, 3);
-  EXPECT_DOUBLE_EQ(Clicks[0].PressStart, PressedAt);
+  EXPECT_EQ(Clicks[0].PressStart, PressedAt);
   // After the run the clock polls nothing: a press now reaches no vote check.
   Pads.Press(0, 1);
   Pads.Release(0, 1);

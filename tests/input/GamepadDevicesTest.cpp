@@ -17,6 +17,8 @@ constexpr double Start = 46000.5;
 class GamepadDevicesTest : public testing::Test, public TPadClickWatcher {
  protected:
   double At(int64_t Ms) const { return Start + Ms / MsPerDay; }
+  // The same moment on the steady clock.
+  TSteadyTime InstantAt(int64_t Ms) const { return SteadyAt(At(Ms)); }
   void PollAt(int64_t Ms) {
     FTime.SetNow(At(Ms));
     FJoySticks->Poll(this);
@@ -35,7 +37,7 @@ class GamepadDevicesTest : public testing::Test, public TPadClickWatcher {
 
   struct TClick {
     int32_t ButtonNumber;
-    double PressStart;
+    TSteadyTime PressStart;
   };
   TFakeTimeSource FTime{Start};
   TFakeTimeScope FTimeScope{FTime};
@@ -75,8 +77,8 @@ TEST_F(GamepadDevicesTest, ButtonFollowsTheStateTable) {
   FApi.AddPad(4);
   BuildList();
   TJoyButton& B1 = Button(0, 1);
-  const double CreatedPressStart = B1.PressStart;
-  EXPECT_EQ(CreatedPressStart, Start - 1);
+  const TSteadyTime CreatedPressStart = B1.PressStart;
+  EXPECT_EQ(CreatedPressStart, SteadyAt(Start - 1));
   for (const TPollStep& Step : ButtonSteps) {
     SCOPED_TRACE(testing::Message() << "poll at " << Step.Ms << " ms");
     if (Step.ReaderConsumesFirst) B1.Pending = false;
@@ -84,13 +86,14 @@ TEST_F(GamepadDevicesTest, ButtonFollowsTheStateTable) {
     FApi.SetButton(0, 1, Step.Pressed);
     FClicks.clear();
     PollAt(Step.Ms);
-    EXPECT_EQ(B1.PressStart, Step.PressStartMs ? At(*Step.PressStartMs) : CreatedPressStart);
+    EXPECT_EQ(B1.PressStart.load(),
+              Step.PressStartMs ? InstantAt(*Step.PressStartMs) : CreatedPressStart);
     EXPECT_EQ(B1.Pending, Step.Pending);
     EXPECT_EQ(B1.IsDown(), Step.Down);
     ASSERT_EQ(static_cast<int>(FClicks.size()), Step.Clicks);
     for (const TClick& Click : FClicks) {
       EXPECT_EQ(Click.ButtonNumber, 1);
-      EXPECT_EQ(Click.PressStart, B1.PressStart);
+      EXPECT_EQ(Click.PressStart, B1.PressStart.load());
     }
   }
 }
@@ -106,14 +109,14 @@ TEST_F(GamepadDevicesTest, PendingWithinIsInclusiveAtAnyDate) {
     const double PressTime = FTime.Now();
     FJoySticks->Poll();
     TJoyButton& Pressed = Button(static_cast<int32_t>(Id), 1);
-    ASSERT_EQ(Pressed.PressStart, PressTime);
-    EXPECT_TRUE(Pressed.IsPendingWithin(200, PressTime + 200 / MsPerDay));
-    EXPECT_FALSE(Pressed.IsPendingWithin(200, PressTime + 201 / MsPerDay));
-    EXPECT_TRUE(Pressed.PressedWithin(500, PressTime + 500 / MsPerDay));
-    EXPECT_FALSE(Pressed.PressedWithin(500, PressTime + 501 / MsPerDay));
+    ASSERT_EQ(Pressed.PressStart.load(), SteadyAt(PressTime));
+    EXPECT_TRUE(Pressed.IsPendingWithin(200, SteadyAt(PressTime + 200 / MsPerDay)));
+    EXPECT_FALSE(Pressed.IsPendingWithin(200, SteadyAt(PressTime + 201 / MsPerDay)));
+    EXPECT_TRUE(Pressed.PressedWithin(500, SteadyAt(PressTime + 500 / MsPerDay)));
+    EXPECT_FALSE(Pressed.PressedWithin(500, SteadyAt(PressTime + 501 / MsPerDay)));
     Pressed.Pending = false;
-    EXPECT_FALSE(Pressed.IsPendingWithin(200, PressTime));
-    EXPECT_TRUE(Pressed.PressedWithin(200, PressTime));
+    EXPECT_FALSE(Pressed.IsPendingWithin(200, SteadyAt(PressTime)));
+    EXPECT_TRUE(Pressed.PressedWithin(200, SteadyAt(PressTime)));
   }
 }
 
@@ -123,7 +126,7 @@ TEST_F(GamepadDevicesTest, ButtonHeldBeforeTheFirstPollIsANewPress) {
   BuildList();
   PollAt(5);
   EXPECT_TRUE(Button(0, 2).Pending);
-  EXPECT_EQ(Button(0, 2).PressStart, At(5));
+  EXPECT_EQ(Button(0, 2).PressStart.load(), InstantAt(5));
   EXPECT_FALSE(Button(0, 1).Pending);
 }
 
@@ -200,8 +203,8 @@ TEST_F(GamepadDevicesTest, UnpluggedPadKeepsItsHeldButton) {
 
   EXPECT_EQ(FJoySticks->Count(), 1);
   EXPECT_TRUE(Button(0, 3).IsDown());
-  EXPECT_EQ(Button(0, 3).LastDown, At(30));
-  EXPECT_EQ(Button(0, 3).PressStart, At(10));
+  EXPECT_EQ(Button(0, 3).LastDown.load(), InstantAt(30));
+  EXPECT_EQ(Button(0, 3).PressStart.load(), InstantAt(10));
   EXPECT_FALSE(Button(0, 4).Pending);
   EXPECT_TRUE(FClicks.empty());
 }

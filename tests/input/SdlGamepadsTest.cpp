@@ -78,13 +78,13 @@ TEST_F(SdlGamepadsTest, UnpluggedPadAnswersWithAnErrorAndKeepsItsState) {
   ASSERT_EQ(FJoySticks->Count(), 2);
   FPads->Press(0, 3);
   Poll();
-  const double PressStart = Button(0, 3).PressStart;
+  const TSteadyTime PressStart = Button(0, 3).PressStart;
 
   FPads->Unplug(0);
   EXPECT_NE(FJoySticks->LockList()[0].Poll(), TJoyResult::Ok);
   EXPECT_EQ(Poll(), 2);
   EXPECT_EQ(FJoySticks->LockList()[0].ButtonWord, 1u << 2);
-  EXPECT_EQ(Button(0, 3).PressStart, PressStart);
+  EXPECT_EQ(Button(0, 3).PressStart.load(), PressStart);
   EXPECT_TRUE(Button(0, 3).Pending);
   EXPECT_TRUE(Button(0, 3).IsDown());
 

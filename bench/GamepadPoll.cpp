@@ -11,35 +11,36 @@ namespace {
 
 void BM_GamepadListPoll(benchmark::State& State) {
   TVirtualGamepads Pads(4, 12);
-  TSysJoySticks JoySticks;
+  TSysJoySticks JoySticks(SdlJoystickApi());
   if (JoySticks.Count() != 4) {
     State.SkipWithError("expected exactly four gamepads");
     return;
   }
-  // Handlers like the clock's, so the poll raises its events for real.
-  int64_t Clicks = 0;
-  int64_t Polls = 0;
-  for (int32_t Pad = 0; Pad < 4; ++Pad) {
-    JoySticks.LockList()[Pad].OnButtonClick = [&Clicks](TMyJoyStick&, TJoyButton&, int32_t, double,
-                                                        bool&) { ++Clicks; };
-  }
-  JoySticks.OnPoll = [&Polls](TSysJoySticks&) { ++Polls; };
+  // A watcher like the clock's, so the poll raises its clicks for real.
+  struct TCountingWatcher : TPadClickWatcher {
+    bool ButtonClick(TMyJoyStick&, TJoyButton&) override {
+      ++Clicks;
+      return false;
+    }
+    int64_t Clicks = 0;
+  } Watcher;
   // Pads with held and pending buttons, which is when a poll has most to do.
   for (int Pad = 0; Pad < 4; ++Pad) {
     Pads.Press(Pad, 5);
     Pads.Press(Pad, 6);
   }
-  JoySticks.Poll();
+  JoySticks.Poll(&Watcher);
   for (int Pad = 0; Pad < 4; ++Pad) Pads.Release(Pad, 6);
 
   const int64_t AllocationsBefore = AllocationCount();
-  for (auto _ : State) benchmark::DoNotOptimize(JoySticks.Poll());
+  const int64_t ClicksBefore = Watcher.Clicks;
+  for (auto _ : State) benchmark::DoNotOptimize(JoySticks.Poll(&Watcher));
   const int64_t AllocationsDuring = AllocationCount() - AllocationsBefore;
 
   State.counters["allocs_per_poll"] =
       benchmark::Counter(static_cast<double>(AllocationsDuring) / State.iterations());
   State.counters["clicks_per_poll"] =
-      benchmark::Counter(static_cast<double>(Clicks) / (Polls ? Polls : 1));
+      benchmark::Counter(static_cast<double>(Watcher.Clicks - ClicksBefore) / State.iterations());
 }
 
 BENCHMARK(BM_GamepadListPoll)

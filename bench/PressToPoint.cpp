@@ -20,6 +20,7 @@
 #include "clock/RoundFlow.h"
 #include "input/ElectronicScoring.h"
 #include "input/GamepadDevices.h"
+#include "input/GamepadInput.h"
 #include "input/Judges.h"
 #include "match/Match.h"
 #include "model/ScoreManager.h"
@@ -94,13 +95,15 @@ std::vector<double> MeasurePressToPoint(TTKDConfig& Config, TVirtualGamepads& Pa
 // The check as the clock calls it after a poll, with four judges and no vote
 // pending (once with every light lit by old, consumed presses).
 void MeasureCheckWithoutAward(const TTKDConfig& Config, TVirtualGamepads& Pads, bool LightsLit) {
-  TSysJoySticks JoySticks;
+  TSysJoySticks JoySticks(SdlJoystickApi());
   TJudgeList Judges;
   BuildJudges(Judges, JoySticks, Config, {}, {});
   TDorvaneMgr Mgr;
   QTimer HandSet;
   TElectronicScoring Scoring(
       Judges, Mgr, HandSet, Config, [] { return true; }, PlayCue);
+  TGamepadInput Gamepads(Judges);
+  Scoring.AddSource(Gamepads);
   if (LightsLit) {
     for (int Pad = 0; Pad < 4; ++Pad) Pads.Press(Pad, RedOne);
     JoySticks.Poll();

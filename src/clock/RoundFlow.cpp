@@ -48,8 +48,7 @@ TRoundFlow::~TRoundFlow() {
   TTimerThread& Clock = *FTimerThread;
   Clock.OnTick = nullptr;
   Clock.OnStateChange = nullptr;
-  Clock.OnButtonClick = nullptr;
-  Clock.OnPoll = nullptr;
+  Clock.VoteCheck = nullptr;
   Clock.OnDeviceNews = nullptr;
   Clock.OnError = nullptr;
   Clock.OnTerminate = nullptr;
@@ -120,13 +119,7 @@ void TRoundFlow::CreateClock(double UsedRoundTime, bool StartPaused) {
   Clock.OnDeviceNews = [this] {
     if (OnPadNews) OnPadNews();
   };
-  if (FScoring) {
-    TElectronicScoring& Scoring = *FScoring;
-    Clock.OnButtonClick = [&Scoring](TMyJoyStick&, TJoyButton&, int32_t, double, bool&) {
-      Scoring.PressReleased();
-    };
-    Clock.OnPoll = [&Scoring](TSysJoySticks&) { Scoring.CheckJudgeVotes(); };
-  }
+  Clock.VoteCheck = FScoring;
   Clock.OnError = [this](TTimerThread&, const QString& Message) { FView.ShowError(Message); };
   Clock.OnTerminate = [this](TTimerThread& Sender) { RoundEnded(Sender); };
 }

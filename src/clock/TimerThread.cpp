@@ -257,15 +257,12 @@ void TTimerThread::RaiseReportError() {
 
 void TTimerThread::Execute() {
   FReturnValue = 0;
-  HookJoySticks();
   Guarded([this] { CountRun(); });
   if (Terminated()) FReturnValue = -1;
   Guarded([this] { PostEnd(); });
   // Sounded at Finish, after the round's record lines; reading its sound's
   // name from the settings file has no place on the clock thread.
   FEndCueDue = !FRun.SuddenDeathRound;
-  // Nothing polls any more; the gamepad list may get other handlers from here on.
-  UnhookJoySticks();
 }
 
 void TTimerThread::Guarded(const std::function<void()>& Step) {
@@ -288,66 +285,38 @@ void TTimerThread::ShowThreadError() {
   }
 }
 
-void TTimerThread::HookJoySticks() {
-  if (!FJoySticks) return;
-  const int32_t Count = FJoySticks->Count();
-  {
-    const auto Locked = FJoySticks->LockList();
-    for (int32_t I = 0; I < Count && I < Locked.Count(); ++I) {
-      Locked[I].OnButtonClick = [this](TMyJoyStick& Sender, TJoyButton& Button,
-                                       int32_t ButtonNumber, double PressStart, bool& Handled) {
-        ForwardButtonClick(Sender, Button, ButtonNumber, PressStart, Handled);
-      };
-    }
-  }
-  FJoySticks->OnPoll = [this](TSysJoySticks& Sender) { ForwardPoll(Sender); };
-}
-
-void TTimerThread::UnhookJoySticks() {
-  if (!FJoySticks) return;
-  const int32_t Count = FJoySticks->Count();
-  {
-    const auto Locked = FJoySticks->LockList();
-    for (int32_t I = 0; I < Count && I < Locked.Count(); ++I) Locked[I].OnButtonClick = nullptr;
-  }
-  FJoySticks->OnPoll = nullptr;
-}
-
-void TTimerThread::ForwardButtonClick(TMyJoyStick& Sender, TJoyButton& Button, int32_t ButtonNumber,
-                                      double PressStart, bool& Handled) {
-  if (!Button.IsPendingWithin(FRun.Transiency, Now())) {
+bool TTimerThread::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
+  if (!Button.IsPendingWithin(FRun.Transiency, TSteadyClock::now())) {
     FClicksPassedOn.erase(&Button);
-    Handled = true;
-    return;
+    return true;
   }
-  Handled = false;
-  // The click is raised at every poll while its press waits for a vote; the
+  // The click comes at every poll while its press waits for a vote; the
   // board needs to hear of it once.
+  const TSteadyTime PressStart = Button.PressStart;
   const auto [Known, New] = FClicksPassedOn.try_emplace(&Button, PressStart);
-  if (!New && Known->second == PressStart) return;
+  if (!New && Known->second == PressStart) return false;
   Known->second = PressStart;
   // Posted, not waited for: the poll holds the pads' locks and SDL's here,
   // and the main thread may be waiting for those (a look for new pads). The
-  // press stays pending here; a handler that takes it consumes it there.
-  PostReport([this, &Sender, &Button, ButtonNumber, PressStart] {
-    bool ForwardedHandled = false;
-    if (OnButtonClick) OnButtonClick(Sender, Button, ButtonNumber, PressStart, ForwardedHandled);
-    if (ForwardedHandled) Button.Pending = false;
+  // press stays pending here; a vote check that takes it uses it up there.
+  PostReport([this, &Pad, &Button] {
+    if (VoteCheck && VoteCheck->PressReleased(Pad, Button)) Button.Pending = false;
   });
+  return false;
 }
 
-void TTimerThread::ForwardPoll(TSysJoySticks& Sender) {
+void TTimerThread::ForwardPoll(TSysJoySticks& Polled) {
   // The poll meets pads plugged in or out at once: the main thread need not
   // look for them itself while this clock polls.
-  if (Sender.DeviceNewsPending() && !FDeviceNewsPosted.exchange(true)) {
+  if (Polled.DeviceNewsPending() && !FDeviceNewsPosted.exchange(true)) {
     PostReport([this] {
       FDeviceNewsPosted = false;
       if (OnDeviceNews) OnDeviceNews();
     });
   }
-  if (!FVoteCheckGate.CheckDue(Sender, FRun.Transiency, FPollCounting)) return;
+  if (!FVoteCheckGate.CheckDue(Polled, FRun.Transiency, FPollCounting)) return;
   PostReport([this] {
-    if (OnPoll) OnPoll(*FJoySticks);
+    if (VoteCheck) VoteCheck->CheckJudgeVotes();
   });
 }
 
@@ -482,7 +451,8 @@ void TTimerThread::RunInjuryTime() {
 void TTimerThread::PollIfScoring(bool Counting) {
   if (!PollsPads()) return;
   FPollCounting = Counting;
-  FJoySticks->Poll();
+  FJoySticks->Poll(this);
+  ForwardPoll(*FJoySticks);
 }
 
 bool TTimerThread::ScoresDiffer(const TDorvaneMgr& ScoreMgr, const TClockRun& Run) {

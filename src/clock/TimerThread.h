@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "input/GamepadDevices.h"
+#include "input/PadPollReceiver.h"
 #include "input/VoteCheckGate.h"
 #include "model/ScoreManager.h"
 
@@ -78,7 +79,7 @@ bool WarningBlinkDark(double Warning, double Remaining);
 // order they were made.
 //
 // Use from the round flow (TRoundFlow, which owns the clock), all on the main thread:
-//   start:    make it, assign FJoySticks and the events, Start();
+//   start:    make it, assign FJoySticks, VoteCheck and the events, Start();
 //   stop:     Terminate(); nothing waits, OnTerminate follows;
 //   end:      OnTerminate runs after the thread has finished; its handler may
 //             destroy the object;
@@ -91,7 +92,7 @@ bool WarningBlinkDark(double Warning, double Remaining);
 // The events are read only on the main thread, so the round flow may change them
 // there at any time; CuePlayer too, which sounds the cues (the end's after
 // OnTerminate, once the round's record lines are written).
-class TTimerThread {
+class TTimerThread : private TPadClickWatcher {
  public:
   // Shown is the time the clock text is written from (see ClockTextDue).
   using TTickEvent =
@@ -159,19 +160,12 @@ class TTimerThread {
   // sudden-death round; a side's penalties count for the other side.
   static bool ScoresDiffer(const TDorvaneMgr& ScoreMgr, const TClockRun& Run);
 
-  // Hooked into every gamepad and the gamepad list while the run lasts;
-  // called inside Poll on the clock thread.
-  // A press too old to agree with another judge's (older than Transiency) is
-  // dropped here instead: consumed without a hand-off.
-  void ForwardButtonClick(TMyJoyStick& Sender, TJoyButton& Button, int32_t ButtonNumber,
-                          double PressStart, bool& Handled);
-  void ForwardPoll(TSysJoySticks& Sender);
-
   TSysJoySticks* FJoySticks = nullptr;
+  // Hears on the main thread of the polls that can change a vote and of
+  // each released press; none while it is null. Read on the main thread only.
+  TPadPollReceiver* VoteCheck = nullptr;
   TTickEvent OnTick;
   TStateEvent OnStateChange;
-  TMyJoyStick::TButtonClickEvent OnButtonClick;
-  TSysJoySticks::TPollEvent OnPoll;
   // A poll met pads plugged in or out: someone should take the news
   // (TSysJoySticks::TakeDeviceChanges). Raised again while the news waits,
   // once the last one has run.
@@ -183,8 +177,13 @@ class TTimerThread {
   TCuePlayer CuePlayer;
 
  private:
-  void HookJoySticks();
-  void UnhookJoySticks();
+  // Inside each poll on the clock thread: a released press still pending.
+  // A press too old to agree with another judge's (older than Transiency) is
+  // dropped here instead: used up without a hand-off.
+  bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override;
+  // After each poll on the clock thread: hands the vote check over when it
+  // can find something new, and news of pads plugged in or out.
+  void ForwardPoll(TSysJoySticks& Polled);
   void CountRun();
   void CountRound();
   bool BreakDue() const;
@@ -266,7 +265,7 @@ class TTimerThread {
   // click the board has heard of.
   bool FPollCounting = false;
   TVoteCheckGate FVoteCheckGate;
-  std::unordered_map<const TJoyButton*, double> FClicksPassedOn;
+  std::unordered_map<const TJoyButton*, TSteadyTime> FClicksPassedOn;
   TDorvaneMgr& FScoreMgr;
   const TClockRun FRun;
   std::atomic<bool> FTerminated = false;

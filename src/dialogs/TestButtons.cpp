@@ -172,24 +172,12 @@ void TfrmTestButtons::FormShow() {
     if (lstJudge->count() > 0) lstJudge->setCurrentRow(0);
   }
   if (lstJudge->count() > 0) lstJudgeClick();
-
-  const auto Pads = FJoySticks.LockList();
-  for (int32_t Index = 0; Index < Pads.Count(); ++Index) {
-    Pads[Index].OnButtonClick = [this](TMyJoyStick& Sender, TJoyButton& Button,
-                                       int32_t ButtonNumber, double PressStart, bool& Handled) {
-      TestButtonClick(Sender, Button, ButtonNumber, PressStart, Handled);
-    };
-  }
-  FJoySticks.OnPoll = [this](TSysJoySticks&) { TestJoySticksPolled(); };
   if (!tmrPoll->isActive()) tmrPoll->start();
 }
 
 void TfrmTestButtons::FormDestroy() {
   tmrPoll->stop();
   tmrHandset->stop();
-  const auto Pads = FJoySticks.LockList();
-  for (int32_t Index = 0; Index < Pads.Count(); ++Index) Pads[Index].OnButtonClick = nullptr;
-  FJoySticks.OnPoll = nullptr;
 }
 
 QString TfrmTestButtons::JudgeText(int32_t Position) const {
@@ -252,32 +240,32 @@ void TfrmTestButtons::btnApplyClick() {
 }
 
 void TfrmTestButtons::tmrPollTimer() {
-  FJoySticks.Poll();
+  FJoySticks.Poll(this);
+  TestJoySticksPolled();
   const QString Pads = PadStatusText(FJudges, FJoySticks, FConfig.NumButtons);
   if (lblPads->text() != Pads) lblPads->setText(Pads);
 }
 
-// Runs inside the poll with the gamepad list's and Sender's button lock held.
-void TfrmTestButtons::TestButtonClick(TMyJoyStick& Sender, TJoyButton&, int32_t ButtonNumber,
-                                      double, bool& Handled) {
-  lblLastBtn->setText(QString::number(ButtonNumber));
+// Runs inside the poll with the gamepad list's and Pad's button lock held.
+bool TfrmTestButtons::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
+  lblLastBtn->setText(QString::number(Button.Number));
   QString Judge = NoJudgeText();
   for (int32_t Index = 0; Index < lstJudge->count() && Index < FJudges.Count(); ++Index) {
-    if (FJudges[Index].JoyStick == &Sender) {
+    if (FJudges[Index].JoyStick == &Pad) {
       Judge = JudgeText(Index + 1);
       break;
     }
   }
   lblLastJudge->setText(Judge);
-  Handled = true;
   if (!tmrHandset->isActive()) tmrHandset->start();
+  return true;
 }
 
 void TfrmTestButtons::TestJoySticksPolled() {
   TJudge* Judge = SelectedJudge();
   if (!Judge) return;
   tmrHandSetTimer();
-  const double PollTime = Now();
+  const TSteadyTime PollTime = TSteadyClock::now();
 
   // A new press of one of the judge's vote buttons is shown and used up.
   TJoyButton* Vote = nullptr;
@@ -317,7 +305,12 @@ void TfrmTestButtons::TestJoySticksPolled() {
 void TfrmTestButtons::tmrHandSetTimer() {
   const TJudge* Judge = SelectedJudge();
   if (!Judge) return;
-  KeepRefreshing(*tmrHandset, ShowJudgeLights(*Judge, shpR, shpB, Now(), FConfig) > 0);
+  TVotePressStarts Presses;
+  for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
+    if (const TJoyButton* Button = Judge->Votes[Vote]) Presses[Vote] = Button->PressStart;
+  }
+  KeepRefreshing(*tmrHandset,
+                 ShowJudgeLights(Presses, shpR, shpB, TSteadyClock::now(), FConfig) > 0);
 }
 
 void ShowGamepadManager(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "input/GamepadDevices.h"
 #include "model/VoteButtons.h"
 
 class QLabel;
@@ -12,11 +13,8 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 class TBoardShape;
-class TJoyButton;
 class TJudge;
 class TJudgeList;
-class TMyJoyStick;
-class TSysJoySticks;
 class TTKDConfig;
 
 // "Gamepad management": tests the judges' gamepads and gives a judge other
@@ -24,7 +22,7 @@ class TTKDConfig;
 // in force scores (1 to 3, or 1 to 5 under best of three); the others keep
 // their buttons. While shown it polls the gamepads itself, so it must only be
 // open while no clock runs. Owns neither list.
-class TfrmTestButtons : public QDialog {
+class TfrmTestButtons : public QDialog, private TPadClickWatcher {
   Q_OBJECT
 
  public:
@@ -53,9 +51,8 @@ class TfrmTestButtons : public QDialog {
   // Throws TDorvaneError("'<text>' is not a valid integer value") at the
   // first field that is not a whole number; the fields before it are applied.
   void btnApplyClick();
+  // Polls the gamepads, then shows what the poll found.
   void tmrPollTimer();
-  void TestButtonClick(TMyJoyStick& Sender, TJoyButton& Button, int32_t ButtonNumber,
-                       double PressStart, bool& Handled);
   void TestJoySticksPolled();
   void tmrHandSetTimer();
   // Whether the rule set in force scores VoteButtons[Vote], so its field shows.
@@ -67,6 +64,8 @@ class TfrmTestButtons : public QDialog {
   void showEvent(QShowEvent* Event) override;
 
  private:
+  // A released press of any pad during the dialog's poll: shown and used up.
+  bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override;
   void BuildDialog();
   void FormShow();
   void FormDestroy();

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "input/GamepadDevices.h"
 #include "input/Judges.h"
 #include "input/JudgesAudit.h"
 #include "model/BoardLight.h"
@@ -22,14 +21,14 @@ namespace {
 // The colour of the lowest value pressed on Side within the light's time;
 // none when the side had no press. The 4 and 5 show the 3's colour, as they
 // sound its cue.
-std::optional<TColor> PressedValueColor(const TJudge& Judge, TSide Side, double Now,
-                                        const TTKDConfig& Config) {
+std::optional<TColor> PressedValueColor(const TVotePressStarts& Presses, TSide Side,
+                                        TSteadyTime Now, const TTKDConfig& Config) {
   const int32_t MaxPoints = RuleSetOf(Config).MaxVotePoints();
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     const TVoteButtonDef& Def = VoteButtons[Vote];
     if (Def.Side != Side || Def.Points > MaxPoints) continue;
-    const TJoyButton* Button = Judge.Votes[Vote];
-    if (!Button || !Button->PressedWithin(JudgeLightMs, Now)) continue;
+    const std::optional<TSteadyTime>& Start = Presses[Vote];
+    if (!Start || !BegunWithin(*Start, JudgeLightMs, Now)) continue;
     if (Def.Points == 1) return Config.OnePointColor;
     if (Def.Points == 2) return Config.TwoPointColor;
     return Config.ThreePointColor;
@@ -56,10 +55,10 @@ void Award(TDorvaneMgr& ScoreMgr, const TVoteButtonDef& Vote,
 
 }  // namespace
 
-int32_t ShowJudgeLights(const TJudge& Judge, TBoardLight* RedLight, TBoardLight* BlueLight,
-                        double Now, const TTKDConfig& Config) {
-  return ShowSideLight(RedLight, PressedValueColor(Judge, TSide::Red, Now, Config)) +
-         ShowSideLight(BlueLight, PressedValueColor(Judge, TSide::Blue, Now, Config));
+int32_t ShowJudgeLights(const TVotePressStarts& Presses, TBoardLight* RedLight,
+                        TBoardLight* BlueLight, TSteadyTime Now, const TTKDConfig& Config) {
+  return ShowSideLight(RedLight, PressedValueColor(Presses, TSide::Red, Now, Config)) +
+         ShowSideLight(BlueLight, PressedValueColor(Presses, TSide::Blue, Now, Config));
 }
 
 void KeepRefreshing(QTimer& Timer, bool AnyLit) {
@@ -79,55 +78,106 @@ TElectronicScoring::TElectronicScoring(TJudgeList& Judges, TDorvaneMgr& ScoreMgr
   FPressLog.OnLine = [this](const TJudgeAuditLine& Line) { WriteJudgesAuditLine(FConfig, Line); };
 }
 
+void TElectronicScoring::AddSource(TJudgeInput& Source) { FSources.push_back(&Source); }
+
+void TElectronicScoring::StartMatch() {
+  FPressLog.StartMatch();
+  for (TJudgeInput* Source : FSources) Source->StartOver();
+}
+
+void TElectronicScoring::TakePresses(TSteadyTime Now) {
+  TakeSourcePresses(Now);
+  FPressLog.AgeOut(Now, FConfig.Transiency);
+}
+
+void TElectronicScoring::TakeSourcePresses(TSteadyTime Now) {
+  for (TJudgeInput* Source : FSources) {
+    FPresses.clear();
+    Source->TakePresses(FPresses, Now, FConfig.Transiency);
+    for (const TJudgePress& Press : FPresses) Note(Press, *Source);
+  }
+}
+
+void TElectronicScoring::Note(const TJudgePress& Press, TJudgeInput& Source) {
+  if (Press.Seat < 0 || Press.Seat >= MaxJudges || Press.Button >= VoteButtons.size()) return;
+  FPressLog.Note(Press);
+  if (!Press.Down) return;
+  TVote& Vote = FVotes[static_cast<size_t>(Press.Seat)][Press.Button];
+  Vote = {Press.At, true, &Source};
+}
+
+void TElectronicScoring::Use(int32_t Seat, size_t Button) {
+  TVote& Vote = FVotes[static_cast<size_t>(Seat)][Button];
+  Vote.Pending = false;
+  Vote.Source->PressUsed(Seat, Button);
+}
+
+bool TElectronicScoring::VotePending(int32_t Seat, size_t Button) const {
+  if (Seat < 0 || Seat >= MaxJudges || Button >= VoteButtons.size()) return false;
+  return FVotes[static_cast<size_t>(Seat)][Button].Pending;
+}
+
+TVotePressStarts TElectronicScoring::PressStarts(int32_t Seat) const {
+  TVotePressStarts Starts;
+  const TSeatVotes& Votes = FVotes[static_cast<size_t>(Seat)];
+  for (size_t Button = 0; Button < VoteButtons.size(); ++Button) {
+    Starts[Button] = Votes[Button].PressStart;
+  }
+  return Starts;
+}
+
 void TElectronicScoring::CheckJudgeVotes() {
-  const double CheckTime = Now();
-  FPressLog.Observe(FJudges, CheckTime, FConfig.Transiency);
+  const TSteadyTime CheckTime = TSteadyClock::now();
+  TakePresses(CheckTime);
   tmrHandSetTimer();
   if (!FClockRunning()) return;
 
   // Below 1 every category would score at every check, votes or not.
   const int32_t Needed = std::max(FConfig.NumButtons, 1);
-  const int32_t Judges = JudgesOnBoard(FJudges);
   const int32_t MaxPoints = RuleSetOf(FConfig).MaxVotePoints();
   // Each vote button is a category of votes, checked in the order of VoteButtons.
   for (size_t Category = 0; Category < VoteButtons.size(); ++Category) {
     const TVoteButtonDef& Def = VoteButtons[Category];
     if (Def.Points > MaxPoints) continue;
     // One vote per judge: each judge has one button per category.
-    std::array<TJoyButton*, MaxJudges> Votes{};
+    std::array<int32_t, MaxJudges> Seats{};
     int32_t Counted = 0;
-    for (int32_t Index = 0; Index < Judges; ++Index) {
-      TJoyButton* Button = FJudges[Index].Votes[Category];
-      if (!Button || !Button->Pending) continue;
+    for (int32_t Seat = 0; Seat < MaxJudges; ++Seat) {
+      const TVote& Vote = FVotes[static_cast<size_t>(Seat)][Category];
+      if (!Vote.Pending) continue;
       // An unplugged pad's presses never vote; a press too old to agree with
       // any later vote is dropped, so it costs no more checks.
-      if (Button->Owner.Attached && Button->IsPendingWithin(FConfig.Transiency, CheckTime)) {
-        Votes[static_cast<size_t>(Counted++)] = Button;
+      if (Vote.Source->SeatAnswers(Seat) &&
+          BegunWithin(*Vote.PressStart, FConfig.Transiency, CheckTime)) {
+        Seats[static_cast<size_t>(Counted++)] = Seat;
       } else {
-        Button->Pending = false;
+        Use(Seat, Category);
       }
     }
     if (Counted < Needed) continue;
-    FPressLog.Scored({Votes.begin(), Votes.begin() + Counted}, CheckTime);
+    FPressLog.Scored({Seats.begin(), Seats.begin() + Counted}, Category, CheckTime);
     Award(FScoreMgr, Def, OnTechnique);
     FCuePlayer(QString::fromLatin1(Def.Cue));
     // Every counted vote is used up by this point, however many were needed.
-    for (int32_t Vote = 0; Vote < Counted; ++Vote)
-      Votes[static_cast<size_t>(Vote)]->Pending = false;
+    for (int32_t Vote = 0; Vote < Counted; ++Vote) Use(Seats[static_cast<size_t>(Vote)], Category);
   }
 }
 
-void TElectronicScoring::PressReleased() {
+bool TElectronicScoring::PressReleased(TMyJoyStick&, TJoyButton&) {
   if (!tmrHandSet.isActive()) tmrHandSet.start();
+  return false;
 }
 
 void TElectronicScoring::tmrHandSetTimer() {
-  const double RefreshTime = Now();
+  const TSteadyTime RefreshTime = TSteadyClock::now();
+  // The pads move on between checks: a press shows as soon as it is polled.
+  TakeSourcePresses(RefreshTime);
   int32_t Lit = 0;
   const int32_t Judges = JudgesOnBoard(FJudges);
   for (int32_t Index = 0; Index < Judges; ++Index) {
     const TJudge& Judge = FJudges[Index];
-    Lit += ShowJudgeLights(Judge, Judge.RedIndicator, Judge.BlueIndicator, RefreshTime, FConfig);
+    Lit += ShowJudgeLights(PressStarts(Index), Judge.RedIndicator, Judge.BlueIndicator, RefreshTime,
+                           FConfig);
   }
   KeepRefreshing(tmrHandSet, Lit > 0);
 }

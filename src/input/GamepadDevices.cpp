@@ -9,41 +9,33 @@
 
 namespace {
 
-// Date-times near today carry about 1e-3 ms of rounding error, and the clock
-// reads whole milliseconds; without this slack a press exactly Ms old could
-// fail an inclusive test.
-constexpr double MsSlack = 0.01;
+using std::chrono::hours;
 
-int32_t NumButtonsOf(const TJoyCaps& Caps) {
-  return static_cast<int32_t>(
-      std::min<uint32_t>(Caps.wNumButtons, std::numeric_limits<int32_t>::max()));
+int32_t ClampedCount(uint32_t Count) {
+  return static_cast<int32_t>(std::min<uint32_t>(Count, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
 // A new button is up and has had no press for a day, so the first poll that
 // sees it pressed starts a press.
-TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number) : TJoyButton(Owner, Number, Now()) {}
+TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number)
+    : TJoyButton(Owner, Number, TSteadyClock::now()) {}
 
-TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number, double Created)
+TJoyButton::TJoyButton(TMyJoyStick& Owner, int32_t Number, TSteadyTime Created)
     : Owner(Owner),
       Number(Number),
-      LastDown(Created - 0.5),
+      LastDown(Created - hours(12)),
       LastUp(Created),
-      PressStart(Created - 1) {}
+      PressStart(Created - hours(24)) {}
 
-bool TJoyButton::IsDown() const { return LastDown > LastUp; }
+bool TJoyButton::IsDown() const { return LastDown.load() > LastUp.load(); }
 
-bool BegunWithin(double Start, int32_t Ms, double Now) {
-  const double ElapsedMs = (Now - Start) * MsPerDay;
-  return Ms >= ElapsedMs - MsSlack;
-}
-
-bool TJoyButton::IsPendingWithin(int32_t Ms, double Now) const {
+bool TJoyButton::IsPendingWithin(int32_t Ms, TSteadyTime Now) const {
   return Pending && BegunWithin(PressStart, Ms, Now);
 }
 
-bool TJoyButton::PressedWithin(int32_t Ms, double Now) const {
+bool TJoyButton::PressedWithin(int32_t Ms, TSteadyTime Now) const {
   return BegunWithin(PressStart, Ms, Now);
 }
 
@@ -66,16 +58,18 @@ TJoyButton* TJoyButtonList::FindButtonLocked(int32_t Number) const {
   return nullptr;
 }
 
-bool TJoyButtonList::SetButtonStates(uint32_t Word, int32_t Count, double Now) {
+bool TJoyButtonList::SetButtonStates(uint32_t Word, int32_t Count, TSteadyTime Now,
+                                     TPadClickWatcher* Watcher) {
   std::lock_guard Guard(FLock);
   for (int32_t Number = 1; Number <= Count; ++Number) {
-    SetButtonStateLocked(Number, ButtonInWord(Word, Number), Now);
+    SetButtonStateLocked(Number, ButtonInWord(Word, Number), Now, Watcher);
   }
   return std::any_of(FItems.begin(), FItems.end(),
                      [](const auto& Button) { return Button->Pending.load(); });
 }
 
-void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double Now) {
+void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, TSteadyTime Now,
+                                          TPadClickWatcher* Watcher) {
   // Buttons are reached by position; the search is only a safeguard.
   const auto Index = static_cast<size_t>(Number) - 1;
   TJoyButton* Button = Index < FItems.size() ? FItems[Index].get() : nullptr;
@@ -83,7 +77,7 @@ void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double N
   if (!Button) return;
 
   if (Pressed) {
-    if (Button->LastDown < Button->LastUp) {
+    if (Button->LastDown.load() < Button->LastUp.load()) {
       Button->PressStart = Now;
       Button->Pending = true;
       Button->Owner.LastPress = Now;
@@ -93,34 +87,32 @@ void TJoyButtonList::SetButtonStateLocked(int32_t Number, bool Pressed, double N
     Button->LastUp = Now;
   }
 
-  if (Button->Pending && Button->PressStart < Button->LastUp) {
-    TMyJoyStick& Owner = Button->Owner;
-    if (!Owner.OnButtonClick) return;
-    bool Handled = false;
-    Owner.OnButtonClick(Owner, *Button, Number, Button->PressStart, Handled);
-    if (Handled) Button->Pending = false;
+  if (Watcher && Button->Pending && Button->PressStart.load() < Button->LastUp.load()) {
+    if (Watcher->ButtonClick(Button->Owner, *Button)) Button->Pending = false;
   }
 }
 
-TMyJoyStick::TMyJoyStick(uint32_t JoyId, const TJoyInfo& Info) : JoyId(JoyId), JoyInfo(Info) {
-  // Any other failure leaves the capabilities zero: a pad without buttons.
-  if (JoystickApi().joyGetDevCapsA(JoyId, JoyCaps) == MMSYSERR_NODRIVER) {
+TMyJoyStick::TMyJoyStick(TJoystickApi& Api, uint32_t JoyId, uint32_t Word)
+    : JoyId(JoyId), ButtonWord(Word), FApi(Api) {
+  // Any other failure leaves the count zero: a pad without buttons.
+  if (FApi.ButtonCount(JoyId, NumButtons) == TJoyResult::NoDriver) {
     throw TDorvaneError(
         QCoreApplication::translate("Gamepads", "Error getting joy stick capabilities"));
   }
-  JoystickApi().joyGetIdentity(JoyId, Identity);
-  Buttons.CreateButtons(*this, NumButtonsOf(JoyCaps));
+  FApi.Identity(JoyId, Identity);
+  Buttons.CreateButtons(*this, ClampedCount(NumButtons));
 }
 
-uint32_t TMyJoyStick::Poll() {
-  const double PollTime = Now();
-  TJoyInfo Reading;
-  const uint32_t Result = JoystickApi().joyGetPos(JoyId, Reading);
+TJoyResult TMyJoyStick::Poll(TPadClickWatcher* Watcher) {
+  const TSteadyTime PollTime = TSteadyClock::now();
+  uint32_t Reading = 0;
+  const TJoyResult Result = FApi.ButtonWord(JoyId, Reading);
   // A pad that stops answering keeps its last reading: held buttons stay down.
-  FButtonsChanged = Result == JOYERR_NOERROR && Reading.wButtons != JoyInfo.wButtons;
-  if (Result == JOYERR_NOERROR) JoyInfo = Reading;
-  if (Result == JOYERR_UNPLUGGED) Attached = false;
-  FPressesPending = Buttons.SetButtonStates(JoyInfo.wButtons, NumButtonsOf(JoyCaps), PollTime);
+  FButtonsChanged = Result == TJoyResult::Ok && Reading != ButtonWord;
+  if (Result == TJoyResult::Ok) ButtonWord = Reading;
+  if (Result == TJoyResult::Unplugged) Attached = false;
+  FPressesPending =
+      Buttons.SetButtonStates(ButtonWord, ClampedCount(NumButtons), PollTime, Watcher);
   return Result;
 }
 
@@ -131,11 +123,8 @@ bool ButtonInWord(uint32_t Word, int32_t Number) {
   return (Word & Mask) == Mask;
 }
 
-TSysJoySticks::TSysJoySticks(TStart Start)
-    : NumDevs(Start == TStart::Later
-                  ? 0
-                  : static_cast<int32_t>(std::min<uint32_t>(JoystickApi().joyGetNumDevs(),
-                                                            std::numeric_limits<int32_t>::max()))) {
+TSysJoySticks::TSysJoySticks(TJoystickApi& Api, TStart Start)
+    : NumDevs(Start == TStart::Later ? 0 : ClampedCount(Api.DeviceCount())), FApi(Api) {
   if (Start == TStart::Now) Refresh();
 }
 
@@ -148,37 +137,36 @@ void TSysJoySticks::Refresh() {
   }
   for (int32_t Id = 0; Id < NumDevs; ++Id) {
     const auto JoyId = static_cast<uint32_t>(Id);
-    TJoyInfo Info;
-    if (JoystickApi().joyGetPos(JoyId, Info) != JOYERR_NOERROR) continue;
+    uint32_t Word = 0;
+    if (FApi.ButtonWord(JoyId, Word) != TJoyResult::Ok) continue;
     if (TMyJoyStick* Known = FindJoyStick(JoyId)) {
       Known->Attached = true;
-      Known->JoyInfo = Info;
+      Known->ButtonWord = Word;
     } else {
-      Add(std::make_unique<TMyJoyStick>(JoyId, Info));
+      Add(std::make_unique<TMyJoyStick>(FApi, JoyId, Word));
     }
   }
 }
 
-int32_t TSysJoySticks::Poll() {
+int32_t TSysJoySticks::Poll(TPadClickWatcher* Watcher) {
   const int32_t Polled = Count();
   {
     std::lock_guard Guard(FLock);
-    const TJoystickPollScope OnePoll;
+    const TJoystickPollScope OnePoll(FApi);
     FButtonsChanged = false;
     FPressesPending = false;
     for (int32_t Index = 0; Index < Polled; ++Index) {
       TMyJoyStick& JoyStick = *FItems[static_cast<size_t>(Index)];
-      JoyStick.Poll();
+      JoyStick.Poll(Watcher);
       FButtonsChanged = FButtonsChanged || JoyStick.ButtonsChanged();
       FPressesPending = FPressesPending || JoyStick.PressesPending();
     }
   }
-  FDeviceNewsPending = JoystickApi().joyDeviceNewsPending();
-  if (OnPoll) OnPoll(*this);
+  FDeviceNewsPending = FApi.DeviceNewsPending();
   return Polled;
 }
 
-int32_t TSysJoySticks::CountPendingWithin(int32_t Ms, double Now) const {
+int32_t TSysJoySticks::CountPendingWithin(int32_t Ms, TSteadyTime Now) const {
   std::lock_guard Guard(FLock);
   int32_t Result = 0;
   for (const auto& JoyStick : FItems) {

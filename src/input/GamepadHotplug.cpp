@@ -5,7 +5,7 @@
 #include "input/GamepadDevices.h"
 
 std::vector<TMyJoyStick*> TSysJoySticks::TakeDeviceChanges() {
-  if (JoystickApi().joyUpdateDevices()) FDeviceNewsKept = true;
+  if (FApi.TakeDeviceNews()) FDeviceNewsKept = true;
   if (!FDeviceNewsKept) return {};
   // The clock thread holds the lock during a poll and may wait there for the
   // main thread, which is this one: waiting for the lock here could deadlock.
@@ -15,21 +15,18 @@ std::vector<TMyJoyStick*> TSysJoySticks::TakeDeviceChanges() {
 
   uint32_t NextId = 0;
   for (const auto& JoyStick : FItems) {
-    TJoyInfo Info;
-    if (JoystickApi().joyGetPos(JoyStick->JoyId, Info) == JOYERR_UNPLUGGED) {
+    uint32_t Word = 0;
+    if (FApi.ButtonWord(JoyStick->JoyId, Word) == TJoyResult::Unplugged) {
       JoyStick->Attached = false;
     }
     NextId = std::max(NextId, JoyStick->JoyId + 1);
   }
   std::vector<TMyJoyStick*> Added;
-  const uint32_t Ids = JoystickApi().joyGetNumDevs();
+  const uint32_t Ids = FApi.DeviceCount();
   for (uint32_t Id = std::max(NextId, static_cast<uint32_t>(NumDevs)); Id < Ids; ++Id) {
-    TJoyInfo Info;
-    if (JoystickApi().joyGetPos(Id, Info) != JOYERR_NOERROR) continue;
-    auto JoyStick = std::make_unique<TMyJoyStick>(Id, Info);
-    // A pad plugged in during a clock run gets the handler the clock gave
-    // the others when the run began, and leaves with theirs.
-    if (!FItems.empty()) JoyStick->OnButtonClick = FItems.front()->OnButtonClick;
+    uint32_t Word = 0;
+    if (FApi.ButtonWord(Id, Word) != TJoyResult::Ok) continue;
+    auto JoyStick = std::make_unique<TMyJoyStick>(FApi, Id, Word);
     Added.push_back(JoyStick.get());
     FItems.push_back(std::move(JoyStick));
   }

@@ -3,70 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/GamepadDevices.h"
-#include "input/Judges.h"
 #include "model/VoteButtons.h"
-#include "platform/TimeSource.h"
-
-namespace {
-
-// A press polled in the very millisecond the button was made leaves its
-// down and up times equal, which IsDown reads as up.
-bool HeldDown(const TJoyButton& Button) { return Button.LastDown >= Button.LastUp; }
-
-}  // namespace
 
 void TJudgePressLog::StartMatch() {
-  FSeen.clear();
+  FLatest.clear();
   FPresses.clear();
   FOpen.clear();
 }
 
-void TJudgePressLog::Observe(const TJudgeList& Judges, double Now, int32_t TransiencyMs) {
-  const int32_t Count = std::min(Judges.Count(), MaxJudges);
-  for (int32_t Index = 0; Index < Count; ++Index) {
-    for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
-      const TJoyButton* Button = Judges[Index].Votes[Vote];
-      if (!Button) continue;
-      const double PressStart = Button->PressStart;
-      auto [It, FirstSight] = FSeen.try_emplace(Button, TSeen{PressStart, false, NoPress});
-      TSeen& Seen = It->second;
-      // A vote left pending long ago stays pending: only a recent one is news.
-      const bool NewPress = FirstSight
-                                ? (HeldDown(*Button) || Button->IsPendingWithin(TransiencyMs, Now))
-                                : PressStart != Seen.PressStart;
-      if (NewPress) {
-        // A press that began and ended between two looks still has both lines.
-        if (Seen.Down) NoteRelease(*Button, Seen);
-        NotePress(*Button, Seen, Index + 1, VoteButtons[Vote].Side == TSide::Red,
-                  VoteButtons[Vote].Points);
-      }
-      if (Seen.Down && !HeldDown(*Button)) NoteRelease(*Button, Seen);
-    }
+int64_t TJudgePressLog::KeyOf(int32_t Seat, size_t Button) {
+  return int64_t{Seat} * int64_t{VoteButtons.size()} + static_cast<int64_t>(Button);
+}
+
+void TJudgePressLog::Note(const TJudgePress& Press) {
+  const TVoteButtonDef& Def = VoteButtons[Press.Button];
+  const int32_t Judge = Press.Seat + 1;
+  const bool Red = Def.Side == TSide::Red;
+  if (Press.Down) {
+    FLatest[KeyOf(Press.Seat, Press.Button)] = {FPresses.size(), true};
+    FOpen.push_back(FPresses.size());
+    FPresses.push_back({Judge, Red, Def.Points, Press.At});
+    Emit({TJudgeAuditLine::Press, DateTimeAt(Press.At), Judge, Red, Def.Points, {}, 0});
+    return;
   }
-  AgeOut(Now, TransiencyMs);
+  const auto It = FLatest.find(KeyOf(Press.Seat, Press.Button));
+  if (It == FLatest.end() || !It->second.Down) return;
+  It->second.Down = false;
+  Emit({TJudgeAuditLine::Release, DateTimeAt(Press.At), Judge, Red, Def.Points, {}, 0});
 }
 
-void TJudgePressLog::NotePress(const TJoyButton& Button, TSeen& Seen, int32_t Judge, bool Red,
-                               int32_t Points) {
-  Seen.PressStart = Button.PressStart;
-  Seen.Down = true;
-  Seen.Press = FPresses.size();
-  FPresses.push_back({Judge, Red, Points, Seen.PressStart});
-  FOpen.push_back(Seen.Press);
-  Emit({TJudgeAuditLine::Press, Seen.PressStart, Judge, Red, Points, {}, 0});
-}
-
-void TJudgePressLog::NoteRelease(const TJoyButton& Button, TSeen& Seen) {
-  Seen.Down = false;
-  const TPress& Press = FPresses[Seen.Press];
-  // LastUp moves on at every poll that sees the button up; the first such
-  // poll is the one handed over with the release.
-  Emit({TJudgeAuditLine::Release, Button.LastUp, Press.Judge, Press.Red, Press.Points, {}, 0});
-}
-
-void TJudgePressLog::AgeOut(double Now, int32_t TransiencyMs) {
-  const double Window = TransiencyMs / MsPerDay;
+void TJudgePressLog::AgeOut(TSteadyTime Now, int32_t TransiencyMs) {
+  const std::chrono::milliseconds Window(TransiencyMs);
   auto Kept = FOpen.begin();
   for (const size_t Index : FOpen) {
     TPress& Press = FPresses[Index];
@@ -77,7 +44,7 @@ void TJudgePressLog::AgeOut(double Now, int32_t TransiencyMs) {
     }
     Press.Lone = true;
     Emit({TJudgeAuditLine::Alone,
-          Press.Start + Window,
+          DateTimeAt(Press.Start + Window),
           Press.Judge,
           Press.Red,
           Press.Points,
@@ -87,23 +54,28 @@ void TJudgePressLog::AgeOut(double Now, int32_t TransiencyMs) {
   FOpen.erase(Kept, FOpen.end());
 }
 
-void TJudgePressLog::Scored(const std::vector<const TJoyButton*>& Votes, double Now) {
+void TJudgePressLog::Scored(const std::vector<int32_t>& Seats, size_t Button, TSteadyTime Now) {
   std::vector<TPress*> Agreeing;
-  for (const TJoyButton* Button : Votes) {
-    const auto It = FSeen.find(Button);
-    if (It == FSeen.end() || It->second.Press == NoPress) continue;
+  for (const int32_t Seat : Seats) {
+    const auto It = FLatest.find(KeyOf(Seat, Button));
+    if (It == FLatest.end()) continue;
     Agreeing.push_back(&FPresses[It->second.Press]);
   }
   if (Agreeing.empty()) return;
   const auto [First, Last] = std::minmax_element(
       Agreeing.begin(), Agreeing.end(), [](TPress* A, TPress* B) { return A->Start < B->Start; });
-  const double FirstStart = (*First)->Start;
-  TJudgeAuditLine Line{TJudgeAuditLine::Score,   Now, 0, Agreeing.front()->Red,
-                       Agreeing.front()->Points, {},  0};
-  Line.SpreadMs = static_cast<int32_t>(std::lround(((*Last)->Start - FirstStart) * MsPerDay));
+  const TSteadyTime FirstStart = (*First)->Start;
+  TJudgeAuditLine Line{TJudgeAuditLine::Score,
+                       DateTimeAt(Now),
+                       0,
+                       Agreeing.front()->Red,
+                       Agreeing.front()->Points,
+                       {},
+                       0};
+  Line.SpreadMs = static_cast<int32_t>(((*Last)->Start - FirstStart).count());
   for (TPress* Press : Agreeing) {
     Press->Scored = true;
-    Press->DelayMs = std::round((Press->Start - FirstStart) * MsPerDay);
+    Press->DelayMs = static_cast<double>((Press->Start - FirstStart).count());
     Line.Judges.push_back(Press->Judge);
   }
   std::sort(Line.Judges.begin(), Line.Judges.end());

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-class TJoyButton;
-class TJudgeList;
+#include "input/JudgeInput.h"
+#include "platform/TimeSource.h"
 
 // One line of the judges' audit.
 struct TJudgeAuditLine {
@@ -43,12 +43,12 @@ class TJudgePressLog {
 
   // Forgets the presses of the match before.
   void StartMatch();
-  // Notes the presses and releases of the judges' vote buttons since the
-  // last look, then the presses older than TransiencyMs that never scored.
-  // A button first seen down or with a vote pending brings its press along.
-  void Observe(const TJudgeList& Judges, double Now, int32_t TransiencyMs);
-  // The presses on Votes scored together at Now.
-  void Scored(const std::vector<const TJoyButton*>& Votes, double Now);
+  // Notes a press or release handed to the vote check.
+  void Note(const TJudgePress& Press);
+  // Notes the presses older than TransiencyMs at Now that never scored.
+  void AgeOut(TSteadyTime Now, int32_t TransiencyMs);
+  // The latest presses of Button by Seats scored together at Now.
+  void Scored(const std::vector<int32_t>& Seats, size_t Button, TSteadyTime Now);
   // One entry per judge from 1 to the highest judge that pressed, or to
   // JudgeCount when that is higher.
   std::vector<TJudgeSummary> Summary(int32_t JudgeCount) const;
@@ -58,24 +58,21 @@ class TJudgePressLog {
     int32_t Judge;
     bool Red;
     int32_t Points;
-    double Start;
+    TSteadyTime Start;
     bool Scored = false;
     bool Lone = false;
     double DelayMs = 0;
   };
-  struct TSeen {
-    double PressStart;
+  // A seat's button: its latest press and whether that is still down.
+  struct TLatest {
+    size_t Press;
     bool Down;
-    size_t Press;  // NoPress before the first press
   };
-  static constexpr size_t NoPress = static_cast<size_t>(-1);
 
-  void NotePress(const TJoyButton& Button, TSeen& Seen, int32_t Judge, bool Red, int32_t Points);
-  void NoteRelease(const TJoyButton& Button, TSeen& Seen);
-  void AgeOut(double Now, int32_t TransiencyMs);
+  static int64_t KeyOf(int32_t Seat, size_t Button);
   void Emit(const TJudgeAuditLine& Line) const;
 
-  std::unordered_map<const TJoyButton*, TSeen> FSeen;
+  std::unordered_map<int64_t, TLatest> FLatest;
   std::vector<TPress> FPresses;
   // Presses neither scored nor aged out yet, oldest first.
   std::vector<size_t> FOpen;

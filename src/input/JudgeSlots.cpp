@@ -66,7 +66,9 @@ TJudgePadStatuses JudgePadStatuses(const TJudgeList& Judges, int32_t NumButtons)
     Status.Connected = Pad && Pad->Attached;
     if (!Pad) continue;
     Status.PadName = QString::fromStdString(Pad->Identity.Name);
-    Status.LastPress = Pad->LastPress;
+    if (const TSteadyTime LastPress = Pad->LastPress; LastPress != TSteadyTime{}) {
+      Status.LastPress = LastPress;
+    }
   }
   return Statuses;
 }
@@ -87,6 +89,6 @@ QString JudgePadLine(int32_t JudgeNumber, const TJudgePadStatus& Status) {
   Line +=
       (Status.PadName.isEmpty() ? QCoreApplication::translate("Judges", "pad") : Status.PadName) +
       QCoreApplication::translate("Judges", ", connected, last press ");
-  return Line + (Status.LastPress > 0 ? FormatRecordTime(Status.LastPress).mid(11)
-                                      : QCoreApplication::translate("Judges", "none"));
+  return Line + (Status.LastPress ? FormatRecordTime(DateTimeAt(*Status.LastPress)).mid(11)
+                                  : QCoreApplication::translate("Judges", "none"));
 }

@@ -3,11 +3,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "input/Judges.h"
 #include "model/VoteButtons.h"
 #include "platform/Joystick.h"
+#include "platform/TimeSource.h"
 
 class TMyJoyStick;
 class TTKDConfig;
@@ -48,8 +50,8 @@ struct TJudgePadStatus {
   bool Expected = false;
   bool Connected = false;
   QString PadName;
-  // The start of the pad's latest press; 0 before the first.
-  double LastPress = 0;
+  // The start of the pad's latest press; none before the first.
+  std::optional<TSteadyTime> LastPress;
 };
 using TJudgePadStatuses = std::array<TJudgePadStatus, MaxJudges>;
 

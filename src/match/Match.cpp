@@ -8,6 +8,7 @@
 #include "clock/TimerThread.h"
 #include "input/ElectronicScoring.h"
 #include "input/GamepadDevices.h"
+#include "input/GamepadInput.h"
 #include "input/GamepadWatch.h"
 #include "input/JudgePressLog.h"
 #include "match/JournalKeeper.h"
@@ -29,10 +30,12 @@ namespace {
 // Stands in for a joystick driver that is missing, so the match still runs.
 class TNoJoysticks : public TJoystickApi {
  public:
-  uint32_t joyGetNumDevs() override { return 0; }
-  uint32_t joyGetPos(uint32_t, TJoyInfo&) override { return JOYERR_PARMS; }
-  uint32_t joyGetDevCapsA(uint32_t, TJoyCaps&) override { return JOYERR_PARMS; }
+  uint32_t DeviceCount() override { return 0; }
+  TJoyResult ButtonWord(uint32_t, uint32_t&) override { return TJoyResult::NoSuchId; }
+  TJoyResult ButtonCount(uint32_t, uint32_t&) override { return TJoyResult::NoSuchId; }
 };
+
+TNoJoysticks NoJoysticks;
 
 constexpr double DeductionAmount = 1.0;
 constexpr double WarningAmount = 0.5;
@@ -67,14 +70,15 @@ const TSideEntry& EntryOf(TSide Side) { return Side == TSide::Red ? RedEntry : B
 
 }  // namespace
 
-TMatch::TMatch(const TTKDConfig& Config, TGamepadStart Start)
+TMatch::TMatch(const TTKDConfig& Config, TGamepadStart Start, TJoystickApi& Pads)
     : FConfig(Config),
       FRecords(std::make_unique<TMatchRecords>(Config)),
       FJournal(std::make_unique<TJournalKeeper>(JournalPath())) {
   FViews.Attach(FPublisher);
   FJudgeLightTimer.setInterval(1);
   FJudges = std::make_unique<TJudgeList>();
-  OpenGamepads(Start);
+  FGamepadInput = std::make_unique<TGamepadInput>(*FJudges);
+  OpenGamepads(Start, Pads);
   BuildJudges(*FJudges, *FJoySticks, FConfig, FJudgeLights.Of(TSide::Red),
               FJudgeLights.Of(TSide::Blue));
   FScoreMgr = std::make_unique<TDorvaneMgr>();
@@ -122,23 +126,22 @@ TMatch::~TMatch() {
   FJudgeLightTimer.stop();
   FElectronicScoring.reset();
   FScoreMgr.reset();
+  FGamepadInput.reset();
   FJoySticks.reset();
   FJudges.reset();
   SoundPlayer().StopAll();
 }
 
-void TMatch::OpenGamepads(TGamepadStart Start) {
+void TMatch::OpenGamepads(TGamepadStart Start, TJoystickApi& Pads) {
   FGamepadsLookedFor = Start == TGamepadStart::Now;
   try {
-    FJoySticks = std::make_unique<TSysJoySticks>(
-        Start == TGamepadStart::Now ? TSysJoySticks::TStart::Now : TSysJoySticks::TStart::Later);
+    FJoySticks = std::make_unique<TSysJoySticks>(Pads, Start == TGamepadStart::Now
+                                                           ? TSysJoySticks::TStart::Now
+                                                           : TSysJoySticks::TStart::Later);
   } catch (const TDorvaneError& Error) {
     // Without a joystick driver the match is still kept by hand.
     KeepGamepadsOut(Error);
-    TNoJoysticks NoJoysticks;
-    SetJoystickApi(&NoJoysticks);
-    FJoySticks = std::make_unique<TSysJoySticks>();
-    SetJoystickApi(nullptr);
+    FJoySticks = std::make_unique<TSysJoySticks>(NoJoysticks);
   }
 }
 
@@ -207,6 +210,7 @@ void TMatch::ConnectElectronicScoring() {
       *FJudges, *FScoreMgr, FJudgeLightTimer, FConfig,
       [this] { return FRoundFlow->ClockRunning(); }, PlayCue);
   TElectronicScoring& Scoring = *FElectronicScoring;
+  Scoring.AddSource(*FGamepadInput);
   Scoring.OnTechnique = [this](TSide Side, int32_t Points) {
     FRoundFlow->Rules().CountTechnique(FRoundFlow->BestOfThree(), Side, Points);
   };
@@ -215,9 +219,8 @@ void TMatch::ConnectElectronicScoring() {
 }
 
 std::vector<TJudgeSummary> TMatch::JudgesReport() {
-  TJudgePressLog& Log = FElectronicScoring->PressLog();
-  Log.Observe(*FJudges, Now(), FConfig.Transiency);
-  return Log.Summary(FJudges->Count());
+  FElectronicScoring->TakePresses(TSteadyClock::now());
+  return FElectronicScoring->PressLog().Summary(FJudges->Count());
 }
 
 void TMatch::Attach(TMatchView& View) { FViews.Attach(View); }
@@ -315,7 +318,7 @@ void TMatch::NewGame() {
   FViews.SetClockTime(FConfig.RoundTime);
   FViews.SetStateText(QString());
   FRecords->RecordNewMatch();
-  FElectronicScoring->PressLog().StartMatch();
+  FElectronicScoring->StartMatch();
   FJournal->NewGame(FConfig.RedPlayer, FConfig.BluePlayer, FConfig.Division, FConfig.RoundTime);
   FRoundFlow->UpdateCommands();
 }

@@ -11,10 +11,12 @@
 #include "match/MatchStatePublisher.h"
 #include "match/MatchViews.h"
 #include "model/Side.h"
+#include "platform/Joystick.h"
 
 class TDorvaneError;
 class TDorvaneMgr;
 class TElectronicScoring;
+class TGamepadInput;
 class TGamepadWatch;
 class TMatchRecords;
 class TRoundFlow;
@@ -34,8 +36,10 @@ class TMatch {
   // lets the board show first (the joystick driver takes a while to start).
   enum class TGamepadStart { Now, Later };
 
-  // Config is read, never written, for the whole life of the match.
-  explicit TMatch(const TTKDConfig& Config, TGamepadStart Start = TGamepadStart::Now);
+  // Config is read, never written, for the whole life of the match; the
+  // gamepads are Pads' (SDL's unless a test gives its own).
+  explicit TMatch(const TTKDConfig& Config, TGamepadStart Start = TGamepadStart::Now,
+                  TJoystickApi& Pads = SdlJoystickApi());
   // Ends a running clock first, then frees what it used.
   ~TMatch();
   TMatch(const TMatch&) = delete;
@@ -140,7 +144,7 @@ class TMatch {
   static constexpr int WriteRetryMs = 2000;
 
  private:
-  void OpenGamepads(TGamepadStart Start);
+  void OpenGamepads(TGamepadStart Start, TJoystickApi& Pads);
   void KeepGamepadsOut(const TDorvaneError& Error);
   void ConnectScoreEvents();
   void ConnectElectronicScoring();
@@ -165,6 +169,8 @@ class TMatch {
   std::unique_ptr<TJournalKeeper> FJournal;
   std::unique_ptr<TJudgeList> FJudges;
   std::unique_ptr<TSysJoySticks> FJoySticks;
+  // The judges' presses on their pads, one source of the vote check's.
+  std::unique_ptr<TGamepadInput> FGamepadInput;
   std::unique_ptr<TDorvaneMgr> FScoreMgr;
   std::unique_ptr<TRoundFlow> FRoundFlow;
   std::unique_ptr<TElectronicScoring> FElectronicScoring;

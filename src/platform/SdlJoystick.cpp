@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -23,7 +22,7 @@ class TSdlJoystickLock {
   TSdlJoystickLock& operator=(const TSdlJoystickLock&) = delete;
 };
 
-int ButtonCount(SDL_Joystick* Joystick) {
+int ButtonsOf(SDL_Joystick* Joystick) {
   return std::clamp(SDL_JoystickNumButtons(Joystick), 0, MaxButtons);
 }
 
@@ -36,7 +35,7 @@ std::string TextOrEmpty(const char* Text) { return Text ? std::string(Text) : st
 // runs under SDL's joystick lock.
 class TSdlJoystickApi : public TJoystickApi {
  public:
-  uint32_t joyGetNumDevs() override {
+  uint32_t DeviceCount() override {
     if (!InitJoysticks()) return 0;
     TSdlJoystickLock Lock;
     // Devices plugged in since the last look are found by the drivers'
@@ -46,31 +45,31 @@ class TSdlJoystickApi : public TJoystickApi {
     return static_cast<uint32_t>(FJoysticks.size());
   }
 
-  uint32_t joyGetPos(uint32_t JoyId, TJoyInfo& Info) override {
+  TJoyResult ButtonWord(uint32_t JoyId, uint32_t& Word) override {
     TSdlJoystickLock Lock;
-    if (JoyId >= FJoysticks.size()) return JOYERR_PARMS;
+    if (JoyId >= FJoysticks.size()) return TJoyResult::NoSuchId;
     SDL_Joystick* Joystick = FJoysticks[JoyId];
-    if (!Joystick) return JOYERR_UNPLUGGED;
+    if (!Joystick) return TJoyResult::Unplugged;
     // Nothing here pumps SDL's events, so the states are refreshed by hand.
     if (!FInPoll) SDL_JoystickUpdate();
-    if (!SDL_JoystickGetAttached(Joystick)) return JOYERR_UNPLUGGED;
-    const int Count = ButtonCount(Joystick);
-    uint32_t Word = 0;
+    if (!SDL_JoystickGetAttached(Joystick)) return TJoyResult::Unplugged;
+    const int Count = ButtonsOf(Joystick);
+    uint32_t Read = 0;
     for (int Button = 0; Button < Count; ++Button) {
-      if (SDL_JoystickGetButton(Joystick, Button)) Word |= 1u << Button;
+      if (SDL_JoystickGetButton(Joystick, Button)) Read |= 1u << Button;
     }
-    Info.wButtons = Word;
-    return JOYERR_NOERROR;
+    Word = Read;
+    return TJoyResult::Ok;
   }
 
-  uint32_t joyGetDevCapsA(uint32_t JoyId, TJoyCaps& Caps) override {
-    if (!InitJoysticks()) return MMSYSERR_NODRIVER;
+  TJoyResult ButtonCount(uint32_t JoyId, uint32_t& Count) override {
+    if (!InitJoysticks()) return TJoyResult::NoDriver;
     TSdlJoystickLock Lock;
-    if (JoyId >= FJoysticks.size()) return JOYERR_PARMS;
+    if (JoyId >= FJoysticks.size()) return TJoyResult::NoSuchId;
     SDL_Joystick* Joystick = FJoysticks[JoyId];
-    if (!Joystick || !SDL_JoystickGetAttached(Joystick)) return JOYERR_UNPLUGGED;
-    Caps.wNumButtons = static_cast<uint32_t>(ButtonCount(Joystick));
-    return JOYERR_NOERROR;
+    if (!Joystick || !SDL_JoystickGetAttached(Joystick)) return TJoyResult::Unplugged;
+    Count = static_cast<uint32_t>(ButtonsOf(Joystick));
+    return TJoyResult::Ok;
   }
 
   // SDL's lock is held from here to EndPoll, so FInPoll is seen only by the
@@ -86,20 +85,20 @@ class TSdlJoystickApi : public TJoystickApi {
     SDL_UnlockJoysticks();
   }
 
-  uint32_t joyGetIdentity(uint32_t JoyId, TJoyIdentity& Identity) override {
+  TJoyResult Identity(uint32_t JoyId, TJoyIdentity& Identity) override {
     TSdlJoystickLock Lock;
-    if (JoyId >= FJoysticks.size()) return JOYERR_PARMS;
+    if (JoyId >= FJoysticks.size()) return TJoyResult::NoSuchId;
     SDL_Joystick* Joystick = FJoysticks[JoyId];
-    if (!Joystick) return JOYERR_UNPLUGGED;
+    if (!Joystick) return TJoyResult::Unplugged;
     char Guid[33] = {};
     SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(Joystick), Guid, sizeof Guid);
     Identity = {TextOrEmpty(SDL_JoystickName(Joystick)), Guid,
                 TextOrEmpty(SDL_JoystickPath(Joystick)),
                 TextOrEmpty(SDL_JoystickGetSerial(Joystick))};
-    return JOYERR_NOERROR;
+    return TJoyResult::Ok;
   }
 
-  bool joyUpdateDevices() override {
+  bool TakeDeviceNews() override {
     if (!JoysticksStarted()) return false;
     TSdlJoystickLock Lock;
     SDL_JoystickUpdate();
@@ -116,7 +115,7 @@ class TSdlJoystickApi : public TJoystickApi {
   }
 
   // A poll's SDL_JoystickUpdate queues the news; nothing else takes it.
-  bool joyDeviceNewsPending() override {
+  bool DeviceNewsPending() override {
     return SDL_WasInit(SDL_INIT_JOYSTICK) &&
            SDL_HasEvents(SDL_JOYDEVICEADDED, SDL_JOYDEVICEREMOVED) == SDL_TRUE;
   }
@@ -164,7 +163,6 @@ bool InitTried = false;
 bool InitDone = false;
 
 TSdlJoystickApi SdlApi;
-std::atomic<TJoystickApi*> CurrentApi{nullptr};
 
 bool TSdlJoystickApi::JoysticksStarted() {
   std::lock_guard Guard(InitLock);
@@ -173,12 +171,7 @@ bool TSdlJoystickApi::JoysticksStarted() {
 
 }  // namespace
 
-TJoystickApi& JoystickApi() {
-  TJoystickApi* Api = CurrentApi.load();
-  return Api ? *Api : SdlApi;
-}
-
-void SetJoystickApi(TJoystickApi* Api) { CurrentApi = Api; }
+TJoystickApi& SdlJoystickApi() { return SdlApi; }
 
 bool InitJoysticks() {
   std::lock_guard Guard(InitLock);
@@ -195,7 +188,7 @@ bool InitJoysticks() {
   if (!InitDone) qCWarning(LogPads) << "no gamepads for this run:" << SDL_GetError();
   // Button and axis events would only pile up: the button states are kept
   // whether or not events are posted, and the polls read those. Only pads
-  // plugged in and out are queued, for joyUpdateDevices to take.
+  // plugged in and out are queued, for TakeDeviceNews to take.
   if (InitDone) {
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_EventState(SDL_JOYDEVICEADDED, SDL_ENABLE);

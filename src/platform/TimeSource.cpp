@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -70,3 +71,13 @@ double LocalDateTimeFromUnixMs(int64_t UnixMs) {
   return double(UnixMs + int64_t(Local.offsetFromUtc()) * 1000 + UnixEpochDays * 86400000LL) /
          MsPerDay;
 }
+
+TSteadyClock::time_point TSteadyClock::now() { return SteadyAt(Now()); }
+
+// Now() is a whole number of milliseconds over MsPerDay; rounding back
+// recovers that number.
+TSteadyTime SteadyAt(double DateTime) {
+  return TSteadyTime(std::chrono::milliseconds(std::llround(DateTime * MsPerDay)));
+}
+
+double DateTimeAt(TSteadyTime Time) { return double(Time.time_since_epoch().count()) / MsPerDay; }

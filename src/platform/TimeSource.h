@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 // Date-time values are days since 30 December 1899, local time, in a double
@@ -33,6 +34,24 @@ TTimeSource& TimeSource();
 void SetTimeSource(TTimeSource* Source);
 
 inline double Now() { return TimeSource().Now(); }
+
+// The program's one steady time line in whole milliseconds: Now()'s clock,
+// counted from Now()'s origin, so that an instant and the date-time a line
+// shows for it convert into each other exactly.
+struct TSteadyClock {
+  using rep = int64_t;
+  using period = std::milli;
+  using duration = std::chrono::milliseconds;
+  using time_point = std::chrono::time_point<TSteadyClock>;
+  static constexpr bool is_steady = true;
+  static time_point now();
+};
+using TSteadyTime = TSteadyClock::time_point;
+
+// The instant of a date-time read from Now().
+TSteadyTime SteadyAt(double DateTime);
+// The date-time of an instant, for the lines and files that show it.
+double DateTimeAt(TSteadyTime Time);
 
 // Local date-time of a Unix time in milliseconds (UTC).
 double LocalDateTimeFromUnixMs(int64_t UnixMs);

@@ -29,7 +29,7 @@ class BoardPlacementTest : public TBoardFixture {
   ~BoardPlacementTest() override { ForgetUserFolders(); }
   TfrmDorvane& Shown(bool Windowed) {
     FPlaced.reset();  // the board goes before the match it shows
-    FPlacedMatch = std::make_unique<TMatch>(FConfig);
+    FPlacedMatch = std::make_unique<TMatch>(FConfig, TMatch::TGamepadStart::Now, FJoysticks);
     FPlaced = std::make_unique<TfrmDorvane>(FConfig, *FPlacedMatch);
     FPlaced->ShowOn(BoardScreen(0), Windowed);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(FPlaced.get()));

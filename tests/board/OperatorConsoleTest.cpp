@@ -203,7 +203,7 @@ TEST_F(OperatorConsoleTest, StatusShowsTheClockTheRecordAndThePads) {
 // Two SDL virtual pads seen by a running round with electronic scoring.
 TEST_F(OperatorConsoleTest, JudgesLinesShowThePadsAndTheirLastPress) {
   SetTimeSource(nullptr);
-  SetJoystickApi(nullptr);
+  FPadApi = &SdlJoystickApi();
   TVirtualGamepads Pads(2, 12);
   FConfig.UseElectronicScoring = true;
   constexpr int RedOne = 5;  // R1's default

@@ -85,7 +85,6 @@ class ShutdownTest : public TBoardFixture,
  protected:
   ShutdownTest() {
     SetTimeSource(nullptr);
-    SetJoystickApi(nullptr);
     FPads.emplace(Judges, 12);
     FConfig.UseElectronicScoring = true;
     FConfig.InjuryTime = 45;

@@ -1,23 +1,40 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <functional>
 #include <set>
 
 #include "ClockFixture.h"
 #include "input/GamepadDevices.h"
+#include "input/PadPollReceiver.h"
 #include "support/core/FakeJoystickApi.h"
 
 using testing::ElementsAre;
 
 namespace {
 
+// Stands in for the vote check on the main thread: what the clock hands it.
+class TRecordedVoteCheck : public TPadPollReceiver {
+ public:
+  void CheckJudgeVotes() override {
+    if (OnCheck) OnCheck();
+  }
+  bool PressReleased(TMyJoyStick& Pad, TJoyButton& Button) override {
+    return OnRelease ? OnRelease(Pad, Button) : false;
+  }
+  std::function<void()> OnCheck;
+  // True uses the press up.
+  std::function<bool(TMyJoyStick& Pad, TJoyButton& Button)> OnRelease;
+};
+
 // Two scripted pads behind the gamepad list, with electronic scoring on.
 class ClockGamepadTest : public ClockTest {
  public:
-  ClockGamepadTest() : FPadScope(Pads) {
+  ClockGamepadTest() {
     Pads.AddPad(4);
     Pads.AddPad(4);
-    JoySticks = std::make_unique<TSysJoySticks>();
+    JoySticks = std::make_unique<TSysJoySticks>(Pads);
     Config.UseElectronicScoring = true;
     Config.Transiency = 200;  // the settings' default
   }
@@ -25,24 +42,20 @@ class ClockGamepadTest : public ClockTest {
   TTimerThread& MakePolledClock(double RoundTime, double BreakTime, double InjuryTime) {
     MakeClock(RoundTime, BreakTime, InjuryTime, 1, 2);
     Clock->FJoySticks = JoySticks.get();
+    Clock->VoteCheck = &VoteCheck;
     return *Clock;
   }
 
+  TRecordedVoteCheck VoteCheck;
   TFakeJoystickApi Pads;
   std::unique_ptr<TSysJoySticks> JoySticks;
-
- private:
-  TFakeJoystickScope FPadScope;
 };
 
 TEST_F(ClockGamepadTest, PolledWhileRunningAndPausedNeverInInjuryTimeOrTheBreak) {
   Mgr.SetAutoRestart(true);
   MakePolledClock(1.0, 0.5, 0.3);
   std::multiset<TClockState> PolledIn;
-  Clock->OnPoll = [&](TSysJoySticks& Sender) {
-    EXPECT_EQ(&Sender, JoySticks.get());
-    PolledIn.insert(Clock->State());
-  };
+  VoteCheck.OnCheck = [&] { PolledIn.insert(Clock->State()); };
   // A press in each phase: running, paused, injury time, the break.
   Time.At(100, [this] { Pads.Press(0, 1); });
   Time.At(400, [this] { Pads.Press(0, 2); });
@@ -67,9 +80,10 @@ TEST_F(ClockGamepadTest, HandOffsFollowTheShownChangesNotThePasses) {
   MakePolledClock(2.0, 0, 0);
   std::vector<int64_t> Polls;
   std::vector<int64_t> Clicks;
-  Clock->OnPoll = [&](TSysJoySticks&) { Polls.push_back(Time.ElapsedMs()); };
-  Clock->OnButtonClick = [&](TMyJoyStick&, TJoyButton&, int32_t, double, bool&) {
+  VoteCheck.OnCheck = [&] { Polls.push_back(Time.ElapsedMs()); };
+  VoteCheck.OnRelease = [&](TMyJoyStick&, TJoyButton&) {
     Clicks.push_back(Time.ElapsedMs());
+    return false;
   };
   // A lone press: no other judge agrees within its 200 ms.
   Time.At(500, [&] { Pads.Press(0, 2); });
@@ -92,7 +106,7 @@ TEST_F(ClockGamepadTest, HandOffsFollowTheShownChangesNotThePasses) {
 TEST_F(ClockGamepadTest, TheFirstPassAfterAPauseHandsTheOpenVotesOver) {
   MakePolledClock(1.0, 0, 0);
   std::vector<std::pair<int64_t, TClockState>> Polls;
-  Clock->OnPoll = [&](TSysJoySticks&) { Polls.emplace_back(Time.ElapsedMs(), Clock->State()); };
+  VoteCheck.OnCheck = [&] { Polls.emplace_back(Time.ElapsedMs(), Clock->State()); };
   Time.At(100, [&] { Pads.Press(0, 1); });
   SetStateAt(110, csPaused);
   Time.At(130, [&] { Pads.Release(0, 1); });
@@ -110,7 +124,7 @@ TEST_F(ClockGamepadTest, NewsOfPadsReachesTheBoardFromThePollThatMeetsIt) {
   std::vector<int64_t> News;
   Clock->OnDeviceNews = [&] {
     News.push_back(Time.ElapsedMs());
-    if (News.size() == 3) JoystickApi().joyUpdateDevices();
+    if (News.size() == 3) Pads.TakeDeviceNews();
   };
   Time.At(400, [&] { Pads.TellOfDevices(); });
   Clock->Execute();
@@ -121,7 +135,7 @@ TEST_F(ClockGamepadTest, NoPollWithoutElectronicScoring) {
   Config.UseElectronicScoring = false;
   MakePolledClock(0.5, 0, 0);
   int Polls = 0;
-  Clock->OnPoll = [&](TSysJoySticks&) { ++Polls; };
+  VoteCheck.OnCheck = [&] { ++Polls; };
   SetStateAt(100, csPaused);
   SetStateAt(200, csRunning);
   Clock->Execute();
@@ -133,19 +147,18 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
   struct TClick {
     uint32_t JoyId;
     int32_t Number;
-    double PressStart;
+    TSteadyTime PressStart;
   };
   std::vector<TClick> Clicks;
-  Clock->OnButtonClick = [&](TMyJoyStick& Sender, TJoyButton& Button, int32_t Number,
-                             double PressStart, bool& Handled) {
-    EXPECT_EQ(&Button.Owner, &Sender);
-    Clicks.push_back({Sender.JoyId, Number, PressStart});
-    Handled = true;
+  VoteCheck.OnRelease = [&](TMyJoyStick& Pad, TJoyButton& Button) {
+    EXPECT_EQ(&Button.Owner, &Pad);
+    Clicks.push_back({Pad.JoyId, Button.Number, Button.PressStart});
+    return true;
   };
-  double PressedAt = 0;
+  TSteadyTime PressedAt;
   Time.At(100, [&] {
     Pads.Press(1, 3);
-    PressedAt = Now();
+    PressedAt = TSteadyClock::now();
   });
   Time.At(200, [&] { Pads.Release(1, 3); });
   Clock->Execute();
@@ -153,10 +166,13 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
   ASSERT_EQ(Clicks.size(), 1u) << "a handled click consumes the press";
   EXPECT_EQ(Clicks[0].JoyId, 1u);
   EXPECT_EQ(Clicks[0].Number, 3);
-  EXPECT_DOUBLE_EQ(Clicks[0].PressStart, PressedAt);
-  EXPECT_FALSE(JoySticks->OnPoll);
-  const auto Locked = JoySticks->LockList();
-  for (int32_t I = 0; I < Locked.Count(); ++I) EXPECT_FALSE(Locked[I].OnButtonClick);
+  EXPECT_EQ(Clicks[0].PressStart, PressedAt);
+  // After the run the clock polls nothing: a press now reaches no vote check.
+  Pads.Press(0, 1);
+  Pads.Release(0, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Clicks.size(), 1u);
+  EXPECT_FALSE(JoySticks->ButtonsChanged());
 }
 
 // The pads raise an unhandled click at every poll while its press waits for a
@@ -165,8 +181,9 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
 TEST_F(ClockGamepadTest, AnUnhandledClickReachesTheBoardOncePerPress) {
   MakePolledClock(0.3, 0, 0);
   std::vector<int64_t> Clicks;
-  Clock->OnButtonClick = [&](TMyJoyStick&, TJoyButton&, int32_t, double, bool&) {
+  VoteCheck.OnRelease = [&](TMyJoyStick&, TJoyButton&) {
     Clicks.push_back(Time.ElapsedMs());
+    return false;
   };
   Time.At(100, [&] { Pads.Press(0, 1); });
   Time.At(150, [&] { Pads.Release(0, 1); });

@@ -12,6 +12,7 @@
 
 #include "clock/TimerThread.h"
 #include "input/GamepadDevices.h"
+#include "input/PadPollReceiver.h"
 #include "model/ScoreManager.h"
 #include "support/core/VirtualGamepads.h"
 
@@ -28,33 +29,47 @@ bool RunUntilQuit(QEventLoop& Loop) {
   return !TimedOut;
 }
 
-TEST(ClockPadsThread, AClickReachesTheMainThreadWhileItLooksForNewPads) {
-  TVirtualGamepads Pads(2, 12);
-  TSysJoySticks JoySticks;
-  ASSERT_EQ(JoySticks.Count(), 2);
-  TDorvaneMgr Mgr;
-  TTimerThread Clock(Mgr,
-                     TClockRun{.RoundTime = 60, .UseElectronicScoring = true, .Transiency = 10000});
-  Clock.FJoySticks = &JoySticks;
-  QEventLoop Pressed;
-  QEventLoop Clicked;
-  Clock.OnPoll = [&](TSysJoySticks&) { Pressed.quit(); };
-  Clock.OnButtonClick = [&](TMyJoyStick&, TJoyButton&, int32_t, double, bool&) {
+// The vote check's side of the hand-offs: the first poll with a change ends
+// Pressed; a released press looks for new pads the way the board's watch
+// does, then ends Clicked.
+class TLookingVoteCheck : public TPadPollReceiver {
+ public:
+  explicit TLookingVoteCheck(TSysJoySticks& JoySticks) : FJoySticks(JoySticks) {}
+  void CheckJudgeVotes() override { Pressed.quit(); }
+  bool PressReleased(TMyJoyStick&, TJoyButton&) override {
     // Looked for from another thread that the main thread waits for, so a
     // lock the clock keeps while it waits for the main thread shows as a
     // timeout here instead of a test that never ends.
-    auto Look = std::async(std::launch::async, [&] { JoySticks.TakeDeviceChanges(); });
+    auto Look = std::async(std::launch::async, [&] { FJoySticks.TakeDeviceChanges(); });
     if (Look.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
       std::fputs("The clock kept the pads locked while it waited for the main thread\n", stderr);
       std::abort();
     }
     Clicked.quit();
-  };
+    return false;
+  }
+  QEventLoop Pressed;
+  QEventLoop Clicked;
+
+ private:
+  TSysJoySticks& FJoySticks;
+};
+
+TEST(ClockPadsThread, AClickReachesTheMainThreadWhileItLooksForNewPads) {
+  TVirtualGamepads Pads(2, 12);
+  TSysJoySticks JoySticks(SdlJoystickApi());
+  ASSERT_EQ(JoySticks.Count(), 2);
+  TDorvaneMgr Mgr;
+  TTimerThread Clock(Mgr,
+                     TClockRun{.RoundTime = 60, .UseElectronicScoring = true, .Transiency = 10000});
+  Clock.FJoySticks = &JoySticks;
+  TLookingVoteCheck VoteCheck(JoySticks);
+  Clock.VoteCheck = &VoteCheck;
   Clock.Start();
   Pads.Press(1, 3);
-  ASSERT_TRUE(RunUntilQuit(Pressed));
+  ASSERT_TRUE(RunUntilQuit(VoteCheck.Pressed));
   Pads.Release(1, 3);
-  EXPECT_TRUE(RunUntilQuit(Clicked));
+  EXPECT_TRUE(RunUntilQuit(VoteCheck.Clicked));
   Clock.Terminate();
   Clock.WaitForFinish();
 }

@@ -146,7 +146,6 @@ class TFakeBoardView : public TBoardView {
 class RoundFlowTest : public testing::Test {
  protected:
   RoundFlowTest() : View(Time), FTimeScope(Time) {
-    SetJoystickApi(&Pads);
     SetProgramDirForTest(FDir.path());
     SetSoundPlayer(&Sound);
     Config.LoadConfig();
@@ -155,7 +154,7 @@ class RoundFlowTest : public testing::Test {
     Config.InjuryTime = 1;
     Config.Rounds = 3;
     Config.SaveFileName = QStringLiteral("match");
-    JoySticks = std::make_unique<TSysJoySticks>();
+    JoySticks = std::make_unique<TSysJoySticks>(Pads);
     Flow = std::make_unique<TRoundFlow>(View, Mgr, *JoySticks, Config, Records);
     WireLikeTheWindow();
     Flow->UpdateCommands();
@@ -164,7 +163,6 @@ class RoundFlowTest : public testing::Test {
   ~RoundFlowTest() override {
     Flow.reset();
     JoySticks.reset();
-    SetJoystickApi(nullptr);
     SetSoundPlayer(nullptr);
     SetProgramDirForTest(QString());
   }

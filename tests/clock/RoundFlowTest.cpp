@@ -401,10 +401,11 @@ TEST_F(RoundFlowTest, AnErrorInARunIsShownAndTheRoundCountsAsPlayed) {
 TEST_F(RoundFlowTest, ClosingDuringARunReturnsAndNothingCallsBackAfterwards) {
   Flow->StartRound();
   ASSERT_TRUE(RunUntil([this] { return View.Board.ClockText == "0:01"; }));
-  ASSERT_TRUE(JoySticks->OnPoll);
+  ASSERT_TRUE(Flow->ClockExists());
   Flow.reset();
   const int ChangesAtClose = View.Changes;
-  EXPECT_FALSE(JoySticks->OnPoll) << "the clock has let go of the gamepads";
+  // The clock has let go of the gamepads: the list is free to poll.
+  EXPECT_EQ(JoySticks->Poll(), 0);
   QCoreApplication::processEvents();
   EXPECT_EQ(View.Changes, ChangesAtClose);
 }

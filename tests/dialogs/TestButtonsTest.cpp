@@ -36,7 +36,7 @@ class TGamepadManagerFixture : public TDialogFixture {
     TDialogFixture::SetUp();
     Configure();
     AttachPads();
-    JoySticks.emplace();
+    JoySticks.emplace(*PadApi);
     BuildJudges(Judges, *JoySticks, FConfig, {}, {});
     Dialog.emplace(nullptr, *JoySticks, Judges, FConfig);
     Dialog->show();
@@ -49,6 +49,7 @@ class TGamepadManagerFixture : public TDialogFixture {
 
   // Changes the loaded settings before the judges are built.
   virtual void Configure() {}
+  // Attaches the pads; one of the fixture's own sets PadApi to reach them.
   virtual void AttachPads() = 0;
   // Pad is 0-based, Button 1-based.
   virtual void SetButton(int Pad, int Button, bool Pressed) = 0;
@@ -82,6 +83,7 @@ class TGamepadManagerFixture : public TDialogFixture {
 
   TFakeTimeSource Time{Start};
   TFakeTimeScope TimeScope{Time};
+  TJoystickApi* PadApi = &SdlJoystickApi();
   std::optional<TSysJoySticks> JoySticks;
   TJudgeList Judges;
   std::optional<TfrmTestButtons> Dialog;
@@ -94,13 +96,13 @@ class TestButtonsTest : public TGamepadManagerFixture {
   void AttachPads() override {
     Pads.AddPad(12);
     Pads.AddPad(12);
+    PadApi = &Pads;
   }
   void SetButton(int Pad, int Button, bool Pressed) override {
     Pads.SetButton(static_cast<uint32_t>(Pad), Button, Pressed);
   }
 
   TFakeJoystickApi Pads;
-  TFakeJoystickScope PadScope{Pads};
 };
 
 TEST_F(TestButtonsTest, ShowListsTheJudgesAndFillsTheFirstJudgesButtons) {
@@ -125,7 +127,8 @@ TEST_F(TestButtonsTest, HeldButtonIsLearnedIntoTheFocusedFieldAndApplied) {
   Dialog->btnApply->click();
   EXPECT_EQ(VoteOf(Judges[1], TSide::Red, 1), PadButton(1, 11));
   EXPECT_EQ(VoteOf(Judges[1], TSide::Red, 2), PadButton(1, 7));
-  EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 1), PadButton(0, 5)) << "the other judge keeps its buttons";
+  EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 1), PadButton(0, 5))
+      << "the other judge keeps its buttons";
   EXPECT_FALSE(Dialog->btnApply->isEnabled());
   EXPECT_EQ(ButtonNumber(FConfig, TSide::Red, 1), 5);
 }
@@ -166,7 +169,8 @@ TEST_F(TestButtonsTest, ApplyStopsAtTheFirstFieldThatIsNotAWholeNumber) {
 
   EXPECT_EQ(FBoxes.LastMessage().Kind, TMessageKind::Error);
   EXPECT_EQ(FBoxes.LastMessage().Text, QStringLiteral("'x9' is not a valid integer value."));
-  EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 1), PadButton(0, 12)) << "the fields before it are applied";
+  EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 1), PadButton(0, 12))
+      << "the fields before it are applied";
   EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 3), PadButton(0, 9));
   EXPECT_TRUE(Dialog->btnApply->isEnabled());
 }
@@ -217,7 +221,7 @@ TEST_F(TestButtonsTest, UnderClassicRulesOnlyTheOneToThreeButtonsShowAndApply) {
   EXPECT_EQ(VoteOf(Judges[0], TSide::Red, 5), nullptr);
 
   Time.AdvanceMs(501);  // the lights forget the learning press of 12
-  Press(0, 11);  // judge 1's red four-point button
+  Press(0, 11);         // judge 1's red four-point button
   Poll();
   EXPECT_TRUE(PadButton(0, 11)->Pending) << "no vote under these rules, so not used up";
   EXPECT_EQ(Dialog->shpR->LightColor(), clUnlitLight);
@@ -236,11 +240,14 @@ TEST_F(TestButtonsTest, SelectedJudgesLightsShowItsPressesForHalfASecond) {
 }
 
 TEST_F(TestButtonsTest, ClosingRemovesTheGamepadHandlers) {
-  ASSERT_TRUE(JoySticks->OnPoll);
+  ASSERT_TRUE(Dialog->tmrPoll->isActive());
   Dialog.reset();
-  EXPECT_FALSE(JoySticks->OnPoll);
-  EXPECT_FALSE(JoySticks->LockList()[0].OnButtonClick);
-  EXPECT_FALSE(JoySticks->LockList()[1].OnButtonClick);
+  // Another poll of the pads (the clock's) no longer reaches the dialog.
+  Press(1, 5);
+  JoySticks->Poll();
+  Release(1, 5);
+  JoySticks->Poll();
+  EXPECT_TRUE(PadButton(1, 5)->Pending) << "the press is no longer used up";
 }
 
 // Best of three over SDL virtual pads of 24 buttons: all ten vote buttons.
@@ -345,7 +352,12 @@ class GamepadManagerCommandTest : public TBoardFixture {
 
 TEST_F(GamepadManagerCommandTest, OpensModallyOnlyWhileNoClockExistsAndCleansUp) {
   EXPECT_EQ(RunCommandAndClose(), 2);
-  EXPECT_FALSE(Board().JoySticks().OnPoll) << "the dialog is gone with its handlers";
+  FJoysticks.Press(1, 5);
+  Board().JoySticks().Poll();
+  FJoysticks.Release(1, 5);
+  Board().JoySticks().Poll();
+  EXPECT_TRUE(Board().JoySticks().LockList()[1].Buttons.FindButton(5)->Pending)
+      << "the dialog is gone with its handlers";
 
   Board().RoundFlow().StartRound();
   ASSERT_TRUE(Board().RoundFlow().ClockExists());

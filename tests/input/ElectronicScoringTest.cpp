@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "input/ElectronicScoring.h"
 #include "input/GamepadDevices.h"
+#include "input/GamepadInput.h"
 #include "input/Judges.h"
 #include "input/VoteCheckGate.h"
 #include "model/BoardLight.h"
@@ -25,6 +27,7 @@
 #include "support/core/FakeJoystickApi.h"
 #include "support/core/FakeSoundPlayer.h"
 #include "support/core/FakeTimeSource.h"
+#include "support/core/ScriptedJudgeInput.h"
 #include "support/core/TestLight.h"
 #include "support/core/VoteButtonOf.h"
 
@@ -64,7 +67,7 @@ class ElectronicScoringTest : public testing::Test {
 
   // The judges from the settings, wired as the window and the clock wire them.
   void BuildJudgesAndScoring() {
-    JoySticks.emplace();
+    JoySticks.emplace(Pads);
     TJudgeLights Red{}, Blue{};
     for (size_t Index = 0; Index < Judges; ++Index) {
       Red[Index] = &RedLights[Index];
@@ -73,11 +76,9 @@ class ElectronicScoringTest : public testing::Test {
     BuildJudges(JudgeList, *JoySticks, Config, Red, Blue);
     Scoring.emplace(
         JudgeList, Mgr, HandSet, Config, [this] { return Running; }, PlayCue);
-    JoySticks->OnPoll = [this](TSysJoySticks&) { Scoring->CheckJudgeVotes(); };
-    for (int32_t Pad = 0; Pad < JoySticks->Count(); ++Pad) {
-      JoySticks->LockList()[Pad].OnButtonClick = [this](TMyJoyStick&, TJoyButton&, int32_t, double,
-                                                        bool&) { Scoring->PressReleased(); };
-    }
+    Gamepads.emplace(JudgeList);
+    Scoring->AddSource(*Gamepads);
+    AfterPoll = [this] { Scoring->CheckJudgeVotes(); };
     Mgr.OnRedScoreChange = [this](TDorvaneMgr&) { NoteAward(); };
     Mgr.OnBlueScoreChange = [this](TDorvaneMgr&) { NoteAward(); };
   }
@@ -85,7 +86,8 @@ class ElectronicScoringTest : public testing::Test {
   void PollAt(int64_t Ms) {
     NowMs = Ms;
     Time.SetNow(Start + Ms / MsPerDay);
-    JoySticks->Poll();
+    JoySticks->Poll(&Clicks);
+    if (AfterPoll) AfterPoll();
   }
 
   // Every millisecond from 0 to EndMs: the taps due, then one poll.
@@ -125,12 +127,25 @@ class ElectronicScoringTest : public testing::Test {
   std::array<TTestLight, Judges> BlueLights;
   QTimer HandSet;
   std::optional<TElectronicScoring> Scoring;
+  std::optional<TGamepadInput> Gamepads;
+  // What the clock hands the main thread after each poll.
+  std::function<void()> AfterPoll;
   bool Running = true;
   int64_t NowMs = 0;
   // The poll at which a score first changed.
   std::optional<int64_t> FirstAwardMs;
 
  private:
+  // Hands each released press to the scoring, as the clock does.
+  struct TClicksToScoring : TPadClickWatcher {
+    explicit TClicksToScoring(ElectronicScoringTest& Test) : Test(Test) {}
+    bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override {
+      return Test.Scoring->PressReleased(Pad, Button);
+    }
+    ElectronicScoringTest& Test;
+  };
+  TClicksToScoring Clicks{*this};
+
   void NoteAward() {
     if (!FirstAwardMs) FirstAwardMs = NowMs;
   }
@@ -151,7 +166,6 @@ class ElectronicScoringTest : public testing::Test {
 
   QTemporaryDir FDir;
   TFakeTimeScope FTimeScope{Time};
-  TFakeJoystickScope FPadScope{Pads};
 };
 
 struct TVote {
@@ -308,8 +322,8 @@ TEST_P(VoteCheckTest, OnlyTheChecksTheGateLetThroughAwardTheSame) {
   ButtonNumber(Config, TSide::Red, 2) = Case.R2;
   BuildJudgesAndScoring();
   TVoteCheckGate Gate;
-  JoySticks->OnPoll = [&](TSysJoySticks& Polled) {
-    if (Gate.CheckDue(Polled, Config.Transiency, Running)) Scoring->CheckJudgeVotes();
+  AfterPoll = [&] {
+    if (Gate.CheckDue(*JoySticks, Config.Transiency, Running)) Scoring->CheckJudgeVotes();
   };
   PlayCase(Case);
 
@@ -378,7 +392,7 @@ TEST_F(ElectronicScoringTest, AVoteTooOldToAgreeIsDroppedAtTheNextCheck) {
 TEST_F(ElectronicScoringTest, ClickRestartsTheRefreshAndLeavesThePressAVote) {
   BuildJudgesAndScoring();
   // Only the click reaches the scoring: the check would refresh the lights itself.
-  JoySticks->OnPoll = nullptr;
+  AfterPoll = nullptr;
   Pads.Press(0, RedOne);
   PollAt(0);
   Pads.Release(0, RedOne);
@@ -386,6 +400,55 @@ TEST_F(ElectronicScoringTest, ClickRestartsTheRefreshAndLeavesThePressAVote) {
   EXPECT_TRUE(HandSet.isActive());
   EXPECT_TRUE(Vote(1, RedOne).Pending);
 }
+
+// Judge 1 taps red one point on the pad at PadAtMs; another seat's tap of
+// the same vote comes from a second source beside the pads.
+struct TSecondSourceCase {
+  const char* Name;
+  int64_t PadAtMs;
+  int32_t SourceSeat;  // 0-based
+  int64_t SourceAtMs;
+  int32_t RedScore;
+};
+
+const TSecondSourceCase SecondSourceCases[] = {
+    {"TogetherScore", 0, 1, 100, 1},       {"AtTheWindowsEdgeScore", 0, 1, 200, 1},
+    {"TooLateIsAlone", 0, 1, 201, 0},      {"BeforeThePadScore", 150, 2, 0, 1},
+    {"TheSameSeatIsOneVote", 0, 0, 50, 0},
+};
+
+class SecondSourceTest : public ElectronicScoringTest,
+                         public testing::WithParamInterface<TSecondSourceCase> {};
+
+// Presses from another source count by the same seat, button and time rules
+// as the pads' presses, and are logged the same way.
+TEST_P(SecondSourceTest, CountsBesideThePads) {
+  const TSecondSourceCase& Case = GetParam();
+  BuildJudgesAndScoring();
+  TScriptedJudgeInput Device;
+  Scoring->AddSource(Device);
+  const size_t RedOneVote = VoteButtonIndex(TSide::Red, 1);
+  const auto At = [](int64_t Ms) { return SteadyAt(Start + Ms / MsPerDay); };
+  Play({{Case.PadAtMs, 1, RedOne}}, 500, [&](int64_t Ms) {
+    if (Ms == Case.SourceAtMs) Device.Queue({Case.SourceSeat, RedOneVote, true, At(Ms)});
+    if (Ms == Case.SourceAtMs + TapMs) Device.Queue({Case.SourceSeat, RedOneVote, false, At(Ms)});
+  });
+
+  EXPECT_EQ(Mgr.RedScore(), Case.RedScore);
+  EXPECT_EQ(FirstAwardMs, Case.RedScore > 0
+                              ? std::optional<int64_t>(std::max(Case.PadAtMs, Case.SourceAtMs))
+                              : std::nullopt);
+  const std::vector<TJudgeSummary> Summary = Scoring->PressLog().Summary(Judges);
+  const auto Seat = static_cast<size_t>(Case.SourceSeat);
+  EXPECT_EQ(Summary[Seat].Presses, Case.SourceSeat == 0 ? 2 : 1);
+  EXPECT_EQ(Summary[Seat].Scored, Case.RedScore);
+  EXPECT_EQ(Device.Used, (std::vector<std::pair<int32_t, size_t>>{{Case.SourceSeat, RedOneVote}}))
+      << "counted or too old, the vote check is done with it once";
+  EXPECT_FALSE(Scoring->VotePending(Case.SourceSeat, RedOneVote));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondSourceTest, testing::ValuesIn(SecondSourceCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
 

@@ -14,39 +14,34 @@ namespace {
 constexpr double Start = 46000.5;
 
 // A gamepad list over scripted pads, with the clock in the test's hands.
-class GamepadDevicesTest : public testing::Test {
+class GamepadDevicesTest : public testing::Test, public TPadClickWatcher {
  protected:
   double At(int64_t Ms) const { return Start + Ms / MsPerDay; }
+  // The same moment on the steady clock.
+  TSteadyTime InstantAt(int64_t Ms) const { return SteadyAt(At(Ms)); }
   void PollAt(int64_t Ms) {
     FTime.SetNow(At(Ms));
-    FJoySticks->Poll();
+    FJoySticks->Poll(this);
   }
   TJoyButton& Button(int32_t Pad, int32_t Number) {
     return *FJoySticks->LockList()[Pad].Buttons.FindButton(Number);
   }
-  // Builds the list and records every click of every pad.
-  void BuildList() {
-    FJoySticks.emplace();
-    for (int32_t Pad = 0; Pad < FJoySticks->Count(); ++Pad) {
-      FJoySticks->LockList()[Pad].OnButtonClick = [this](TMyJoyStick& Sender, TJoyButton& Button,
-                                                         int32_t ButtonNumber, double PressStart,
-                                                         bool& Handled) {
-        EXPECT_EQ(&Button.Owner, &Sender);
-        EXPECT_EQ(Button.Number, ButtonNumber);
-        FClicks.push_back({ButtonNumber, PressStart});
-        Handled = FHandleClicks;
-      };
-    }
+  // Builds the list; its polls record every click of every pad.
+  void BuildList() { FJoySticks.emplace(FApi); }
+
+  bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override {
+    EXPECT_EQ(&Button.Owner, &Pad);
+    FClicks.push_back({Button.Number, Button.PressStart});
+    return FHandleClicks;
   }
 
   struct TClick {
     int32_t ButtonNumber;
-    double PressStart;
+    TSteadyTime PressStart;
   };
   TFakeTimeSource FTime{Start};
   TFakeTimeScope FTimeScope{FTime};
   TFakeJoystickApi FApi;
-  TFakeJoystickScope FApiScope{FApi};
   std::optional<TSysJoySticks> FJoySticks;
   std::vector<TClick> FClicks;
   bool FHandleClicks = false;
@@ -82,8 +77,8 @@ TEST_F(GamepadDevicesTest, ButtonFollowsTheStateTable) {
   FApi.AddPad(4);
   BuildList();
   TJoyButton& B1 = Button(0, 1);
-  const double CreatedPressStart = B1.PressStart;
-  EXPECT_EQ(CreatedPressStart, Start - 1);
+  const TSteadyTime CreatedPressStart = B1.PressStart;
+  EXPECT_EQ(CreatedPressStart, SteadyAt(Start - 1));
   for (const TPollStep& Step : ButtonSteps) {
     SCOPED_TRACE(testing::Message() << "poll at " << Step.Ms << " ms");
     if (Step.ReaderConsumesFirst) B1.Pending = false;
@@ -91,13 +86,14 @@ TEST_F(GamepadDevicesTest, ButtonFollowsTheStateTable) {
     FApi.SetButton(0, 1, Step.Pressed);
     FClicks.clear();
     PollAt(Step.Ms);
-    EXPECT_EQ(B1.PressStart, Step.PressStartMs ? At(*Step.PressStartMs) : CreatedPressStart);
+    EXPECT_EQ(B1.PressStart.load(),
+              Step.PressStartMs ? InstantAt(*Step.PressStartMs) : CreatedPressStart);
     EXPECT_EQ(B1.Pending, Step.Pending);
     EXPECT_EQ(B1.IsDown(), Step.Down);
     ASSERT_EQ(static_cast<int>(FClicks.size()), Step.Clicks);
     for (const TClick& Click : FClicks) {
       EXPECT_EQ(Click.ButtonNumber, 1);
-      EXPECT_EQ(Click.PressStart, B1.PressStart);
+      EXPECT_EQ(Click.PressStart, B1.PressStart.load());
     }
   }
 }
@@ -108,19 +104,19 @@ TEST_F(GamepadDevicesTest, PendingWithinIsInclusiveAtAnyDate) {
     SCOPED_TRACE(PressDay);
     const uint32_t Id = FApi.AddPad(1);
     FApi.Press(Id, 1);
-    FJoySticks.emplace();
+    FJoySticks.emplace(FApi);
     FTime.SetNow(PressDay);
     const double PressTime = FTime.Now();
     FJoySticks->Poll();
     TJoyButton& Pressed = Button(static_cast<int32_t>(Id), 1);
-    ASSERT_EQ(Pressed.PressStart, PressTime);
-    EXPECT_TRUE(Pressed.IsPendingWithin(200, PressTime + 200 / MsPerDay));
-    EXPECT_FALSE(Pressed.IsPendingWithin(200, PressTime + 201 / MsPerDay));
-    EXPECT_TRUE(Pressed.PressedWithin(500, PressTime + 500 / MsPerDay));
-    EXPECT_FALSE(Pressed.PressedWithin(500, PressTime + 501 / MsPerDay));
+    ASSERT_EQ(Pressed.PressStart.load(), SteadyAt(PressTime));
+    EXPECT_TRUE(Pressed.IsPendingWithin(200, SteadyAt(PressTime + 200 / MsPerDay)));
+    EXPECT_FALSE(Pressed.IsPendingWithin(200, SteadyAt(PressTime + 201 / MsPerDay)));
+    EXPECT_TRUE(Pressed.PressedWithin(500, SteadyAt(PressTime + 500 / MsPerDay)));
+    EXPECT_FALSE(Pressed.PressedWithin(500, SteadyAt(PressTime + 501 / MsPerDay)));
     Pressed.Pending = false;
-    EXPECT_FALSE(Pressed.IsPendingWithin(200, PressTime));
-    EXPECT_TRUE(Pressed.PressedWithin(200, PressTime));
+    EXPECT_FALSE(Pressed.IsPendingWithin(200, SteadyAt(PressTime)));
+    EXPECT_TRUE(Pressed.PressedWithin(200, SteadyAt(PressTime)));
   }
 }
 
@@ -130,7 +126,7 @@ TEST_F(GamepadDevicesTest, ButtonHeldBeforeTheFirstPollIsANewPress) {
   BuildList();
   PollAt(5);
   EXPECT_TRUE(Button(0, 2).Pending);
-  EXPECT_EQ(Button(0, 2).PressStart, At(5));
+  EXPECT_EQ(Button(0, 2).PressStart.load(), InstantAt(5));
   EXPECT_FALSE(Button(0, 1).Pending);
 }
 
@@ -168,28 +164,25 @@ TEST_F(GamepadDevicesTest, PadsAreFoundOnceInIdOrder) {
   FApi.SetButton(2, 1, true);
   FTime.AdvanceMs(1);
   EXPECT_EQ(FJoySticks->Poll(), 2);
-  EXPECT_EQ(NoButtons->JoyInfo.wButtons, 1u);
+  EXPECT_EQ(NoButtons->ButtonWord, 1u);
   EXPECT_EQ(NoButtons->Buttons.Count(), 0);
 }
 
-TEST_F(GamepadDevicesTest, NoPadPollsNothingAndStillReportsThePoll) {
+TEST_F(GamepadDevicesTest, NoPadPollsNothingAndLeavesTheListFree) {
   BuildList();
-  int Polls = 0;
-  FJoySticks->OnPoll = [&](TSysJoySticks& Sender) {
-    EXPECT_EQ(&Sender, &*FJoySticks);
-    // The list's lock is free again: this would hang otherwise.
-    EXPECT_EQ(Sender.Count(), 0);
-    ++Polls;
-  };
-  EXPECT_EQ(FJoySticks->Poll(), 0);
-  EXPECT_EQ(Polls, 1);
+  EXPECT_EQ(FJoySticks->Poll(this), 0);
+  // The list's lock is free again: this would hang otherwise.
+  EXPECT_EQ(FJoySticks->Count(), 0);
+  EXPECT_FALSE(FJoySticks->ButtonsChanged());
+  EXPECT_FALSE(FJoySticks->PressesPending());
+  EXPECT_TRUE(FClicks.empty());
 }
 
 TEST_F(GamepadDevicesTest, MissingDriverFailsTheList) {
   FApi.AddPad(4);
   FApi.RemoveDriver();
   try {
-    TSysJoySticks JoySticks;
+    TSysJoySticks JoySticks(FApi);
     FAIL() << "no error";
   } catch (const TDorvaneError& Error) {
     EXPECT_EQ(Error.Message().toStdString(), "Error getting joy stick capabilities");
@@ -205,13 +198,13 @@ TEST_F(GamepadDevicesTest, UnpluggedPadKeepsItsHeldButton) {
   FApi.Release(0, 3);
   FApi.Press(0, 4);
   FTime.SetNow(At(20));
-  EXPECT_EQ(FJoySticks->LockList()[0].Poll(), JOYERR_UNPLUGGED);
+  EXPECT_EQ(FJoySticks->LockList()[0].Poll(), TJoyResult::Unplugged);
   PollAt(30);
 
   EXPECT_EQ(FJoySticks->Count(), 1);
   EXPECT_TRUE(Button(0, 3).IsDown());
-  EXPECT_EQ(Button(0, 3).LastDown, At(30));
-  EXPECT_EQ(Button(0, 3).PressStart, At(10));
+  EXPECT_EQ(Button(0, 3).LastDown.load(), InstantAt(30));
+  EXPECT_EQ(Button(0, 3).PressStart.load(), InstantAt(10));
   EXPECT_FALSE(Button(0, 4).Pending);
   EXPECT_TRUE(FClicks.empty());
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "input/PadStatusText.h"
 #include "input/ElectronicScoring.h"
 #include "input/GamepadDevices.h"
 #include "input/GamepadWatch.h"
 #include "input/Judges.h"
+#include "input/PadStatusText.h"
 #include "model/ScoreManager.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
@@ -34,13 +34,13 @@ class GamepadHotplugTest : public TJudgesFixture {
 
   // The list, the judges, the watch and the vote check over the pads attached now.
   void StartWatching() {
-    BuildJudgesAndScoring();
+    BuildJudgesAndScoring(SdlJoystickApi());
     Watch.emplace(*JoySticks, Judges, Config, RedLightsOfJudges(), BlueLightsOfJudges());
   }
 
   void Poll() {
     Time.AdvanceMs(1);
-    JoySticks->Poll();
+    PollAndCheck();
   }
 
   // A tap of red one point by the given pads together, polled until released.

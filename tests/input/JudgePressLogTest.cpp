@@ -57,7 +57,7 @@ class JudgePressLogTest : public TJudgesFixture {
  protected:
   JudgePressLogTest() {
     for (int Pad = 0; Pad < MaxJudges; ++Pad) Pads.AddPad(12);
-    BuildJudgesAndScoring();
+    BuildJudgesAndScoring(Pads);
     Scoring->PressLog().OnLine = [this](const TJudgeAuditLine& Line) {
       Lines.push_back(Describe(Line));
     };
@@ -71,12 +71,11 @@ class JudgePressLogTest : public TJudgesFixture {
         if (Press.AtMs + Press.HeldMs == Ms) Pads.Release(Press.Judge - 1, Press.Button);
       }
       Time.SetNow(Start + Ms / MsPerDay);
-      JoySticks->Poll();
+      PollAndCheck();
     }
   }
 
   TFakeJoystickApi Pads;
-  TFakeJoystickScope PadScope{Pads};
   // The audit's lines as "@<ms> <event> <judge or judges> <side> <value> [spread <ms>]".
   std::vector<std::string> Lines;
 };
@@ -174,6 +173,7 @@ TEST_F(JudgePressLogTest, SaveInputWritesTheAuditFileBesideAnUnchangedRecord) {
   Config.SaveFileName = QStringLiteral("cup.log");
   Scoring.emplace(
       Judges, Mgr, HandSet, Config, [] { return true; }, PlayCue);
+  Scoring->AddSource(*Gamepads);
   Play({{0, 1, RedOne}, {50, 2, RedOne}, {400, 3, BlueTwo}}, 700);
 
   EXPECT_FALSE(QFile::exists(QDir(ProgramDir()).filePath(QStringLiteral("Data/cup.judges.csv"))));

@@ -18,8 +18,8 @@ struct TVoteNumber {
 };
 // Every vote button on its own pad button.
 constexpr TVoteNumber VoteNumbers[] = {
-    {TSide::Red, 1, 5},   {TSide::Red, 2, 7},   {TSide::Red, 3, 9},   {TSide::Blue, 1, 6},
-    {TSide::Blue, 2, 8},  {TSide::Blue, 3, 10}, {TSide::Red, 4, 11},  {TSide::Red, 5, 13},
+    {TSide::Red, 1, 5},   {TSide::Red, 2, 7},   {TSide::Red, 3, 9},  {TSide::Blue, 1, 6},
+    {TSide::Blue, 2, 8},  {TSide::Blue, 3, 10}, {TSide::Red, 4, 11}, {TSide::Red, 5, 13},
     {TSide::Blue, 4, 12}, {TSide::Blue, 5, 16},
 };
 
@@ -47,7 +47,7 @@ class JudgesTest : public testing::Test {
 
 TEST_F(JudgesTest, SixGamepadsGiveFourJudgesInOrderWithAllTenVoteButtons) {
   TVirtualGamepads Pads(6, 16);
-  TSysJoySticks JoySticks;
+  TSysJoySticks JoySticks(SdlJoystickApi());
   ASSERT_EQ(JoySticks.Count(), 6);
   Build(JoySticks);
 
@@ -70,10 +70,9 @@ TEST_F(JudgesTest, SixGamepadsGiveFourJudgesInOrderWithAllTenVoteButtons) {
 
 TEST_F(JudgesTest, ButtonTheGamepadLacksStaysEmpty) {
   TFakeJoystickApi Api;
-  TFakeJoystickScope Scope(Api);
   Api.AddPad(8);
   ButtonNumber(FConfig, TSide::Red, 3) = 3;
-  TSysJoySticks JoySticks;
+  TSysJoySticks JoySticks(Api);
   Build(JoySticks);
 
   ASSERT_EQ(FJudges.Count(), 1);
@@ -86,15 +85,14 @@ TEST_F(JudgesTest, ButtonTheGamepadLacksStaysEmpty) {
 
 TEST_F(JudgesTest, NoGamepadNoJudgeAndLightsMayBeMissing) {
   TFakeJoystickApi Api;
-  TFakeJoystickScope Scope(Api);
   {
-    TSysJoySticks None;
+    TSysJoySticks None(Api);
     Build(None);
     EXPECT_EQ(FJudges.Count(), 0);
   }
   Api.AddPad(12);
   Api.AddPad(12);
-  TSysJoySticks Two;
+  TSysJoySticks Two(Api);
   BuildJudges(FJudges, Two, FConfig, TJudgeLights{}, TJudgeLights{});
   ASSERT_EQ(FJudges.Count(), 2);
   EXPECT_EQ(FJudges[1].RedIndicator, nullptr);

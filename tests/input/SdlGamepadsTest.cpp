@@ -12,11 +12,17 @@ namespace {
 // The gamepad list over SDL virtual pads: the program's real joystick path.
 // The machine running the tests has no pads of its own. Each poll is a
 // millisecond after the last, as in the clock's loop.
-class SdlGamepadsTest : public testing::Test {
+class SdlGamepadsTest : public testing::Test, public TPadClickWatcher {
  protected:
   int32_t Poll() {
     FTime.AdvanceMs(1);
-    return FJoySticks->Poll();
+    return FJoySticks->Poll(this);
+  }
+  // Each released press is taken.
+  bool ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) override {
+    ClickedPad = &Pad;
+    ClickedNumber = Button.Number;
+    return true;
   }
   TJoyButton& Button(int32_t Pad, int32_t Number) {
     TJoyButton* Found = FJoySticks->LockList()[Pad].Buttons.FindButton(Number);
@@ -27,27 +33,20 @@ class SdlGamepadsTest : public testing::Test {
   TFakeTimeScope FTimeScope{FTime};
   std::optional<TVirtualGamepads> FPads;
   std::optional<TSysJoySticks> FJoySticks;
+  TMyJoyStick* ClickedPad = nullptr;
+  int32_t ClickedNumber = 0;
 };
 
 TEST_F(SdlGamepadsTest, PressesReachTheRightPadAndButton) {
   FPads.emplace(2, 12);
-  FJoySticks.emplace();
+  FJoySticks.emplace(SdlJoystickApi());
   ASSERT_EQ(FJoySticks->Count(), 2);
   EXPECT_EQ(FJoySticks->LockList()[1].Buttons.Count(), 12);
-
-  int32_t ClickedNumber = 0;
-  TMyJoyStick* ClickedPad = nullptr;
-  FJoySticks->LockList()[1].OnButtonClick = [&](TMyJoyStick& Sender, TJoyButton&, int32_t Number,
-                                                double, bool& Handled) {
-    ClickedPad = &Sender;
-    ClickedNumber = Number;
-    Handled = true;
-  };
 
   FPads->Press(1, 5);
   FPads->Press(1, 12);
   EXPECT_EQ(Poll(), 2);
-  EXPECT_EQ(FJoySticks->LockList()[1].JoyInfo.wButtons, (1u << 4) | (1u << 11));
+  EXPECT_EQ(FJoySticks->LockList()[1].ButtonWord, (1u << 4) | (1u << 11));
   EXPECT_TRUE(Button(1, 5).Pending);
   EXPECT_TRUE(Button(1, 5).IsDown());
   EXPECT_FALSE(Button(0, 5).Pending);
@@ -63,29 +62,29 @@ TEST_F(SdlGamepadsTest, PressesReachTheRightPadAndButton) {
 
 TEST_F(SdlGamepadsTest, ButtonsPastThirtyTwoAreCut) {
   FPads.emplace(1, 40);
-  FJoySticks.emplace();
+  FJoySticks.emplace(SdlJoystickApi());
   ASSERT_EQ(FJoySticks->Count(), 1);
   EXPECT_EQ(FJoySticks->LockList()[0].Buttons.Count(), 32);
   FPads->Press(0, 32);
   FPads->Press(0, 33);
   Poll();
-  EXPECT_EQ(FJoySticks->LockList()[0].JoyInfo.wButtons, 1u << 31);
+  EXPECT_EQ(FJoySticks->LockList()[0].ButtonWord, 1u << 31);
   EXPECT_TRUE(Button(0, 32).Pending);
 }
 
 TEST_F(SdlGamepadsTest, UnpluggedPadAnswersWithAnErrorAndKeepsItsState) {
   FPads.emplace(2, 8);
-  FJoySticks.emplace();
+  FJoySticks.emplace(SdlJoystickApi());
   ASSERT_EQ(FJoySticks->Count(), 2);
   FPads->Press(0, 3);
   Poll();
-  const double PressStart = Button(0, 3).PressStart;
+  const TSteadyTime PressStart = Button(0, 3).PressStart;
 
   FPads->Unplug(0);
-  EXPECT_NE(FJoySticks->LockList()[0].Poll(), JOYERR_NOERROR);
+  EXPECT_NE(FJoySticks->LockList()[0].Poll(), TJoyResult::Ok);
   EXPECT_EQ(Poll(), 2);
-  EXPECT_EQ(FJoySticks->LockList()[0].JoyInfo.wButtons, 1u << 2);
-  EXPECT_EQ(Button(0, 3).PressStart, PressStart);
+  EXPECT_EQ(FJoySticks->LockList()[0].ButtonWord, 1u << 2);
+  EXPECT_EQ(Button(0, 3).PressStart.load(), PressStart);
   EXPECT_TRUE(Button(0, 3).Pending);
   EXPECT_TRUE(Button(0, 3).IsDown());
 
@@ -97,7 +96,7 @@ TEST_F(SdlGamepadsTest, UnpluggedPadAnswersWithAnErrorAndKeepsItsState) {
 
 TEST_F(SdlGamepadsTest, PadAttachedLaterIsNotAdded) {
   FPads.emplace(1, 4);
-  FJoySticks.emplace();
+  FJoySticks.emplace(SdlJoystickApi());
   TVirtualGamepads Later(1, 4);
   Later.Press(0, 1);
   EXPECT_EQ(Poll(), 1);

@@ -129,7 +129,7 @@ class BestOfThreeMatchTest : public testing::TestWithParam<TMatchCase> {
     Config.CoachTime = 1;
     Config.SaveScores = true;
     Config.SaveFileName = QStringLiteral("bo3");
-    Match = std::make_unique<TMatch>(Config);
+    Match = std::make_unique<TMatch>(Config, TMatch::TGamepadStart::Now, Pads);
     Match->RoundFlow().OnRefereeDecision = [this](int32_t Round) {
       Asked.push_back(Round);
       return Answers.at(Asked.size() - 1);
@@ -180,7 +180,6 @@ class BestOfThreeMatchTest : public testing::TestWithParam<TMatchCase> {
   QTemporaryDir FDir;
   TFakeSoundPlayer Sound;
   TFakeJoystickApi Pads;
-  TFakeJoystickScope PadScope{Pads};
   TOperatorScript Time;
   TFakeTimeScope TimeScope{Time};
   TTKDConfig Config;
@@ -227,7 +226,7 @@ TEST_F(BestOfThreeMatchTest, AnInterruptedMatchKeepsItsRoundsWon) {
   // The next start's settings name other players: the match keeps its own.
   Config.RedPlayer = QStringLiteral("Next red");
   Config.BluePlayer = QStringLiteral("Next blue");
-  Match = std::make_unique<TMatch>(Config);
+  Match = std::make_unique<TMatch>(Config, TMatch::TGamepadStart::Now, Pads);
   Match->Resume(*Read.State, Read.AliveMs);
   EXPECT_EQ(Match->RoundFlow().BestOfThree().RoundsWon(TSide::Red), 1);
   EXPECT_EQ(Match->ScoreMgr().Round(), 2);

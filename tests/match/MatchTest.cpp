@@ -99,7 +99,7 @@ class MatchTest : public testing::Test {
   }
 
   TMatch& Match() {
-    if (!FMatch) FMatch = std::make_unique<TMatch>(Config);
+    if (!FMatch) FMatch = std::make_unique<TMatch>(Config, TMatch::TGamepadStart::Now, Pads);
     return *FMatch;
   }
   TDorvaneMgr& Mgr() { return Match().ScoreMgr(); }
@@ -107,7 +107,6 @@ class MatchTest : public testing::Test {
   QTemporaryDir FDir;
   TFakeSoundPlayer Sound;
   TFakeJoystickApi Pads;
-  TFakeJoystickScope PadScope{Pads};
   TFakeTimeSource Time;
   TFakeTimeScope TimeScope{Time};
   TTKDConfig Config;
@@ -278,9 +277,9 @@ namespace {
 // Counts how often the joystick driver is asked for its devices.
 class TCountingJoystickApi : public TFakeJoystickApi {
  public:
-  uint32_t joyGetNumDevs() override {
+  uint32_t DeviceCount() override {
     ++DeviceLookups;
-    return TFakeJoystickApi::joyGetNumDevs();
+    return TFakeJoystickApi::DeviceCount();
   }
   int DeviceLookups = 0;
 };
@@ -299,19 +298,17 @@ std::vector<int> Binding(const TJudge& Judge) {
 
 TEST_F(MatchTest, GamepadsStartedLaterSeatTheSameJudgesAsAtOnce) {
   TCountingJoystickApi Later;
-  const TFakeJoystickScope LaterScope(Later);
   for (TFakeJoystickApi* Api : {static_cast<TFakeJoystickApi*>(&Later), &Pads}) {
     for (int Pad = 0; Pad < 5; ++Pad) Api->AddPad(12);
   }
-  TMatch Deferred(Config, TMatch::TGamepadStart::Later);
+  TMatch Deferred(Config, TMatch::TGamepadStart::Later, Later);
   EXPECT_EQ(Later.DeviceLookups, 0) << "the driver waits for StartGamepads";
   EXPECT_FALSE(Deferred.GamepadsLookedFor());
   EXPECT_EQ(Deferred.Judges().Count(), 0);
 
   Deferred.StartGamepads();
   EXPECT_TRUE(Deferred.GamepadsLookedFor());
-  SetJoystickApi(&Pads);
-  TMatch AtOnce(Config);
+  TMatch AtOnce(Config, TMatch::TGamepadStart::Now, Pads);
   ASSERT_EQ(AtOnce.Judges().Count(), MaxJudges);
   ASSERT_EQ(Deferred.Judges().Count(), AtOnce.Judges().Count());
   for (int Judge = 0; Judge < AtOnce.Judges().Count(); ++Judge) {

@@ -31,42 +31,42 @@ class TFakeJoystickApi : public TJoystickApi {
     std::lock_guard Guard(FLock);
     FPads.at(JoyId).Answers = false;
   }
-  // The platform hears of a pad plugged in or out; joyUpdateDevices takes the news.
+  // The platform hears of a pad plugged in or out; TakeDeviceNews takes it.
   void TellOfDevices() {
     std::lock_guard Guard(FLock);
     FDeviceNews = true;
   }
-  // Makes joyGetDevCapsA fail as it does without a joystick driver.
+  // Makes ButtonCount fail as it does without a joystick driver.
   void RemoveDriver() {
     std::lock_guard Guard(FLock);
     FNoDriver = true;
   }
 
   // Like the system's, a fixed number of ids to try, most of them unused.
-  uint32_t joyGetNumDevs() override { return 16; }
+  uint32_t DeviceCount() override { return 16; }
 
-  uint32_t joyGetPos(uint32_t JoyId, TJoyInfo& Info) override {
+  TJoyResult ButtonWord(uint32_t JoyId, uint32_t& Word) override {
     std::lock_guard Guard(FLock);
-    if (JoyId >= FPads.size()) return JOYERR_PARMS;
-    if (!FPads[JoyId].Answers) return JOYERR_UNPLUGGED;
-    Info.wButtons = FPads[JoyId].Buttons;
-    return JOYERR_NOERROR;
+    if (JoyId >= FPads.size()) return TJoyResult::NoSuchId;
+    if (!FPads[JoyId].Answers) return TJoyResult::Unplugged;
+    Word = FPads[JoyId].Buttons;
+    return TJoyResult::Ok;
   }
 
-  uint32_t joyGetDevCapsA(uint32_t JoyId, TJoyCaps& Caps) override {
+  TJoyResult ButtonCount(uint32_t JoyId, uint32_t& Count) override {
     std::lock_guard Guard(FLock);
-    if (FNoDriver) return MMSYSERR_NODRIVER;
-    if (JoyId >= FPads.size()) return JOYERR_PARMS;
-    Caps.wNumButtons = FPads[JoyId].NumButtons;
-    return JOYERR_NOERROR;
+    if (FNoDriver) return TJoyResult::NoDriver;
+    if (JoyId >= FPads.size()) return TJoyResult::NoSuchId;
+    Count = FPads[JoyId].NumButtons;
+    return TJoyResult::Ok;
   }
 
-  bool joyUpdateDevices() override {
+  bool TakeDeviceNews() override {
     std::lock_guard Guard(FLock);
     return std::exchange(FDeviceNews, false);
   }
 
-  bool joyDeviceNewsPending() override {
+  bool DeviceNewsPending() override {
     std::lock_guard Guard(FLock);
     return FDeviceNews;
   }
@@ -81,13 +81,4 @@ class TFakeJoystickApi : public TJoystickApi {
   std::vector<TPad> FPads;
   bool FNoDriver = false;
   bool FDeviceNews = false;
-};
-
-// Installs a fake joystick API for the lifetime of the object.
-class TFakeJoystickScope {
- public:
-  explicit TFakeJoystickScope(TFakeJoystickApi& Fake) { SetJoystickApi(&Fake); }
-  ~TFakeJoystickScope() { SetJoystickApi(nullptr); }
-  TFakeJoystickScope(const TFakeJoystickScope&) = delete;
-  TFakeJoystickScope& operator=(const TFakeJoystickScope&) = delete;
 };

@@ -22,9 +22,16 @@ TJudgeLights TJudgesFixture::BlueLightsOfJudges() {
   return {&BlueLights[0], &BlueLights[1], &BlueLights[2], &BlueLights[3]};
 }
 
-void TJudgesFixture::BuildJudgesAndScoring() {
-  JoySticks.emplace();
+void TJudgesFixture::BuildJudgesAndScoring(TJoystickApi& Api) {
+  JoySticks.emplace(Api);
   BuildJudges(Judges, *JoySticks, Config, RedLightsOfJudges(), BlueLightsOfJudges());
-  Scoring.emplace(Judges, Mgr, HandSet, Config, [] { return true; }, PlayCue);
-  JoySticks->OnPoll = [this](TSysJoySticks&) { Scoring->CheckJudgeVotes(); };
+  Scoring.emplace(
+      Judges, Mgr, HandSet, Config, [] { return true; }, PlayCue);
+  Gamepads.emplace(Judges);
+  Scoring->AddSource(*Gamepads);
+}
+
+void TJudgesFixture::PollAndCheck() {
+  JoySticks->Poll();
+  Scoring->CheckJudgeVotes();
 }

@@ -9,6 +9,7 @@
 
 #include "input/ElectronicScoring.h"
 #include "input/GamepadDevices.h"
+#include "input/GamepadInput.h"
 #include "input/Judges.h"
 #include "model/ScoreManager.h"
 #include "model/Settings.h"
@@ -21,7 +22,7 @@
 
 // Default settings in a fresh program folder, a fake time source and sound
 // player, and the judges and the vote check wired as the board wires them
-// over whatever joystick API is installed. The clock always counts.
+// over the joystick API a test gives. The clock always counts.
 class TJudgesFixture : public testing::Test {
  public:
   // The fake time's start, a date-time.
@@ -31,8 +32,10 @@ class TJudgesFixture : public testing::Test {
   TJudgesFixture();
   ~TJudgesFixture() override;
 
-  // The gamepad list over the pads there are now, the judges, the vote check.
-  void BuildJudgesAndScoring();
+  // The gamepad list over the pads of Api there are now, the judges, the vote check.
+  void BuildJudgesAndScoring(TJoystickApi& Api);
+  // One poll of the pads, then the vote check, as the clock hands it over.
+  void PollAndCheck();
   TJudgeLights RedLightsOfJudges();
   TJudgeLights BlueLightsOfJudges();
 
@@ -46,6 +49,7 @@ class TJudgesFixture : public testing::Test {
   std::array<TTestLight, MaxJudges> BlueLights;
   QTimer HandSet;
   std::optional<TElectronicScoring> Scoring;
+  std::optional<TGamepadInput> Gamepads;
 
  private:
   QTemporaryDir FDir;

@@ -17,13 +17,11 @@ TBoardFixture::TBoardFixture() {
   FConfig.LoadConfig();
   SetSoundPlayer(&FSound);
   FTimeScope = std::make_unique<TFakeTimeScope>(FTime);
-  FJoystickScope = std::make_unique<TFakeJoystickScope>(FJoysticks);
 }
 
 TBoardFixture::~TBoardFixture() {
   FBoard.reset();
   FMatch.reset();
-  FJoystickScope.reset();
   FTimeScope.reset();
   SetSoundPlayer(nullptr);
   SetProgramDirForTest(QString());
@@ -39,7 +37,7 @@ void TBoardFixture::WriteSettingsFile(const QString& Text) {
 
 TfrmDorvane& TBoardFixture::Board() {
   if (!FBoard) {
-    FMatch = std::make_unique<TMatch>(FConfig);
+    FMatch = std::make_unique<TMatch>(FConfig, TMatch::TGamepadStart::Now, *FPadApi);
     FBoard = std::make_unique<TfrmDorvane>(FConfig, *FMatch);
     FBoard->show();
     QApplication::setActiveWindow(FBoard.get());

@@ -56,11 +56,12 @@ class TBoardFixture : public testing::Test {
   TFakeSoundPlayer FSound;
   TOperatorScript FTime;
   TFakeJoystickApi FJoysticks;
+  // The pads the match reads: the fake unless a test takes SDL's.
+  TJoystickApi* FPadApi = &FJoysticks;
   TMessageBoxTestScope FBoxes;
 
  private:
   std::unique_ptr<TFakeTimeScope> FTimeScope;
-  std::unique_ptr<TFakeJoystickScope> FJoystickScope;
   std::unique_ptr<TMatch> FMatch;
   std::unique_ptr<TfrmDorvane> FBoard;
 };

@@ -142,7 +142,7 @@ TEST_F(ClockGamepadTest, NoPollWithoutElectronicScoring) {
   EXPECT_EQ(Polls, 0);
 }
 
-TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
+TEST_F(ClockGamepadTest, ClickIsForwardedAndNothingReachesTheVoteCheckAfterTheRun) {
   MakePolledClock(1.0, 0, 0);
   struct TClick {
     uint32_t JoyId;
@@ -167,12 +167,15 @@ TEST_F(ClockGamepadTest, ClickIsForwardedAndTheHandlersAreRemovedAfterTheRun) {
   EXPECT_EQ(Clicks[0].JoyId, 1u);
   EXPECT_EQ(Clicks[0].Number, 3);
   EXPECT_EQ(Clicks[0].PressStart, PressedAt);
-  // After the run the clock polls nothing: a press now reaches no vote check.
+  // After the run the pads are still read (the gamepad manager polls them),
+  // but their presses no longer reach the run's vote check.
   Pads.Press(0, 1);
+  JoySticks->Poll();
   Pads.Release(0, 1);
+  JoySticks->Poll();
   QCoreApplication::processEvents();
+  EXPECT_TRUE(JoySticks->ButtonsChanged());
   EXPECT_EQ(Clicks.size(), 1u);
-  EXPECT_FALSE(JoySticks->ButtonsChanged());
 }
 
 // The pads raise an unhandled click at every poll while its press waits for a

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct TRunFigures {
 };
 
 TRunFigures MeasureOneRound(double RoundSeconds) {
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   auto Clock = std::make_unique<TTimerThread>(Mgr, TClockRun{.RoundTime = RoundSeconds});
   Clock->CuePlayer = nullptr;
   QEventLoop Ended;

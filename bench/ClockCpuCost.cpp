@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QTemporaryDir Dir;
   SetProgramDirForTest(Dir.path());
-  TTKDConfig Config;
+  TSettings Config;
   Config.LoadConfig();
   Config.RoundTime = 3600;
   Config.UseElectronicScoring = true;

@@ -23,7 +23,7 @@
 #include "input/GamepadInput.h"
 #include "input/Judges.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"
@@ -54,17 +54,17 @@ double Percentile(std::vector<double> Values, double Fraction) {
   return Values[std::min(Index, Values.size() - 1)];
 }
 
-std::vector<double> MeasurePressToPoint(TTKDConfig& Config, TVirtualGamepads& Pads, int Presses) {
+std::vector<double> MeasurePressToPoint(TSettings& Config, TVirtualGamepads& Pads, int Presses) {
   TMatch Match(Config);
   TfrmDorvane Board(Config, Match);
   Board.show();
-  TDorvaneMgr& Mgr = Board.ScoreMgr();
+  TScoreKeeper& Mgr = Board.ScoreMgr();
   TSteady::time_point Changed;
   bool Scored = false;
   QEventLoop Waiting;
   // Chained before the board's own redraw, so the time is the event's.
   auto Redraw = Mgr.OnRedScoreChange;
-  Mgr.OnRedScoreChange = [&](TDorvaneMgr& Sender) {
+  Mgr.OnRedScoreChange = [&](TScoreKeeper& Sender) {
     Changed = TSteady::now();
     Scored = true;
     Waiting.quit();
@@ -94,11 +94,11 @@ std::vector<double> MeasurePressToPoint(TTKDConfig& Config, TVirtualGamepads& Pa
 
 // The check as the clock calls it after a poll, with four judges and no vote
 // pending (once with every light lit by old, consumed presses).
-void MeasureCheckWithoutAward(const TTKDConfig& Config, TVirtualGamepads& Pads, bool LightsLit) {
+void MeasureCheckWithoutAward(const TSettings& Config, TVirtualGamepads& Pads, bool LightsLit) {
   TSysJoySticks JoySticks(SdlJoystickApi());
   TJudgeList Judges;
   BuildJudges(Judges, JoySticks, Config, {}, {});
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   QTimer HandSet;
   TElectronicScoring Scoring(
       Judges, Mgr, HandSet, Config, [] { return true; }, PlayCue);
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   // Default settings in a scratch folder, a long round, no sound.
   QTemporaryDir Folder;
   SetProgramDirForTest(Folder.path());
-  TTKDConfig Config;
+  TSettings Config;
   Config.LoadConfig();
   Config.UseElectronicScoring = true;
   Config.RoundTime = 3600;

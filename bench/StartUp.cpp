@@ -68,7 +68,7 @@ int ShowWindow(int argc, char** argv, bool Board) {
   }
   QTemporaryDir Folder;
   SetProgramDirForTest(Folder.path());
-  TTKDConfig Config;
+  TSettings Config;
   Config.LoadConfig();
   TFakeSoundPlayer Silent;
   SetSoundPlayer(&Silent);

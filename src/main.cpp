@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   }
   TFontConfigWarmUp FontConfig;
   // The settings exist, loaded, before the match and any window.
-  TTKDConfig Config;
+  TSettings Config;
   Config.LoadConfig();
 
   int Result = 0;

@@ -18,8 +18,8 @@
 #include "board/PopupMenuKeys.h"
 #include "board/ScoreDisplay.h"
 #include "clock/RoundFlow.h"
+#include "dialogs/GamepadManager.h"
 #include "dialogs/JudgesReport.h"
-#include "dialogs/TestButtons.h"
 #include "input/Judges.h"
 #include "match/Match.h"
 #include "model/DorvaneError.h"
@@ -143,9 +143,12 @@ void TfrmDorvane::Execute(TCommandId Id) {
   }
 }
 
-void TfrmDorvane::EnableCommands(const TMatchState& State) {
+void TfrmDorvane::ShowCommands(const TMatchState& State, bool ShowRound) {
   for (const auto& [Id, Button] : FCommandButtons) Button->setEnabled(CommandAvailable(Id, State));
   for (const auto& [Id, Entry] : FCommandEntries) Entry->setEnabled(CommandAvailable(Id, State));
+  // The injury entry keeps its caption; its tick shows injury time running.
+  if (mniInjuryEntry) mniInjuryEntry->setChecked(State.Clock.State == TClockPhase::Injury);
+  if (ShowRound && mniSetRound) mniSetRound->setText(QString::number(State.Round));
 }
 
 QAction* TfrmDorvane::AddMenuEntry(QMenu* Menu, const QString& Caption, TCommandId Command,
@@ -293,10 +296,8 @@ void TfrmDorvane::BuildPopupMenu() {
 
 void TfrmDorvane::ShowStateInMenu() {
   mniRequestPlayer->setChecked(FRequestNames);
-  mniInjuryEntry->setChecked(FInjuryRunning);
-  mniSetRound->setText(QString::number(FRoundShown));
   SetEntryCaptionsFromLabels();
-  EnableCommands(FMatch.State());
+  ShowCommands(FMatch.State(), true);
 }
 
 void TfrmDorvane::SetCaptionsFromLabels() {

@@ -4,7 +4,7 @@
 #include "board/ScoreDisplay.h"
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
 bool TfrmDorvane::ClockExists() const { return FMatch.RoundFlow().ClockExists(); }
 
@@ -16,7 +16,7 @@ void TfrmDorvane::SetPlayers(const QString& RedName, const QString& BlueName,
 }
 
 void TfrmDorvane::SetManagerColors(TColor Round, TColor Break, TColor Injury) {
-  TDorvaneMgr& Mgr = FMatch.ScoreMgr();
+  TScoreKeeper& Mgr = FMatch.ScoreMgr();
   Mgr.SetRoundColor(Round);
   Mgr.SetBreakColor(Break);
   Mgr.SetInjuryColor(Injury);

@@ -189,7 +189,7 @@ void TfrmConsole::Refresh(const TMatchState& State) {
   }
 
   const TMatchRecords& Records = FMatch.Records();
-  const TTKDConfig& Config = FMatch.Config();
+  const TSettings& Config = FMatch.Config();
   const QString Path = Records.FilePath();
   if (Path.isEmpty() || !(Config.SaveScores || Config.SaveInput)) {
     FRecordLine->setText(Console::tr("Record: off"));
@@ -224,9 +224,9 @@ void TfrmConsole::Refresh(const TMatchState& State) {
 // ---- The match's changes: the preview redraws, the buttons follow ----
 
 void TfrmConsole::ShowRound(int32_t, bool) { FPreview->update(); }
-void TfrmConsole::ShowScore(TSide, const TDorvaneMgr&) { FPreview->update(); }
-void TfrmConsole::ShowPenalty(TSide, const TDorvaneMgr&) { FPreview->update(); }
-void TfrmConsole::ShowAllScores(const TDorvaneMgr&) { FPreview->update(); }
+void TfrmConsole::ShowScore(TSide, const TScoreKeeper&) { FPreview->update(); }
+void TfrmConsole::ShowPenalty(TSide, const TScoreKeeper&) { FPreview->update(); }
+void TfrmConsole::ShowAllScores(const TScoreKeeper&) { FPreview->update(); }
 void TfrmConsole::ShowPlayers(const QString&, const QString&, const QString&) {
   FPreview->update();
 }
@@ -242,7 +242,6 @@ void TfrmConsole::SetInjuryButtonCaption(const QString& Caption) {
 }
 // At once, not a turn later: a click right after this meets the buttons as they are.
 void TfrmConsole::ShowClockExists(bool) { Refresh(FMatch.State()); }
-void TfrmConsole::SetRoundField(int) {}
 // The match looks at the pads a few times a second: the status lines (pads,
 // record file, clock state) follow at each look.
 void TfrmConsole::ShowJudgePads() { Refresh(FMatch.State()); }

@@ -36,9 +36,9 @@ class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSub
 
   // ---- TMatchView: the console follows the board's changes ----
   void ShowRound(int32_t Round, bool SuddenDeathRound) override;
-  void ShowScore(TSide Side, const TDorvaneMgr& ScoreMgr) override;
-  void ShowPenalty(TSide Side, const TDorvaneMgr& ScoreMgr) override;
-  void ShowAllScores(const TDorvaneMgr& ScoreMgr) override;
+  void ShowScore(TSide Side, const TScoreKeeper& ScoreMgr) override;
+  void ShowPenalty(TSide Side, const TScoreKeeper& ScoreMgr) override;
+  void ShowAllScores(const TScoreKeeper& ScoreMgr) override;
   void ShowPlayers(const QString& RedName, const QString& BlueName,
                    const QString& Division) override;
   void SetClockTime(double Seconds) override;
@@ -48,7 +48,6 @@ class TfrmConsole : public QMainWindow, public TMatchView, public TMatchStateSub
   void SetPauseButtonCaption(const QString& Caption) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
   void ShowClockExists(bool ClockExists) override;
-  void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) override;
   void ShowRoundsWon(int32_t RedRounds, int32_t BlueRounds) override;

@@ -21,7 +21,7 @@
 #include "widgets/BoardShapes.h"
 #include "widgets/MessageBoxes.h"
 
-TfrmDorvane::TfrmDorvane(TTKDConfig& Config, TMatch& Match, QWidget* Parent)
+TfrmDorvane::TfrmDorvane(TSettings& Config, TMatch& Match, QWidget* Parent)
     : QWidget(Parent), FConfig(Config), FMatch(Match) {
   setObjectName(QStringLiteral("frmDorvane"));
   setWindowTitle(QStringLiteral("Dorvane"));
@@ -89,7 +89,7 @@ void TfrmDorvane::FormDestroy() {
 
 TJudgeList& TfrmDorvane::Judges() { return FMatch.Judges(); }
 TSysJoySticks& TfrmDorvane::JoySticks() { return FMatch.JoySticks(); }
-TDorvaneMgr& TfrmDorvane::ScoreMgr() { return FMatch.ScoreMgr(); }
+TScoreKeeper& TfrmDorvane::ScoreMgr() { return FMatch.ScoreMgr(); }
 TRoundFlow& TfrmDorvane::RoundFlow() { return FMatch.RoundFlow(); }
 
 void TfrmDorvane::ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) {
@@ -141,24 +141,18 @@ void TfrmDorvane::SetPauseButtonCaption(const QString& Caption) {
 
 void TfrmDorvane::SetInjuryButtonCaption(const QString& Caption) {
   SetButtonCaption(mniStartInjuryTime, Caption);
-  // The menu entry keeps its caption; its tick shows injury time running.
-  FInjuryRunning = Caption == InjuryCancelCaption();
-  if (mniInjuryEntry) mniInjuryEntry->setChecked(FInjuryRunning);
 }
 
 void TfrmDorvane::ShowClockExists(bool ClockExists) {
   if (!ClockExists) OfferWaitingUpdate();
   // At once, not a turn later: a key right after this meets its buttons as they are.
-  EnableCommands(FMatch.State());
+  ShowCommands(FMatch.State(), true);
 }
 
-void TfrmDorvane::MatchStateChanged(const TMatchState& State, TStateChanges) {
-  EnableCommands(State);
-}
-
-void TfrmDorvane::SetRoundField(int Round) {
-  FRoundShown = Round;
-  if (mniSetRound) mniSetRound->setText(QString::number(Round));
+void TfrmDorvane::MatchStateChanged(const TMatchState& State, TStateChanges Changes) {
+  // The round field is rewritten only when the round changed, not under the
+  // operator's typing at every tick.
+  ShowCommands(State, (Changes & scRound) != 0);
 }
 
 // A message box lets the board paint: its texts are fitted first.

@@ -26,13 +26,13 @@ class TAppMessageServer;
 class TBoardImage;
 class TBoardLight;
 class TBoardShape;
-class TDorvaneMgr;
+class TScoreKeeper;
 class TFormResizer;
 class TJudgeList;
 class TMatch;
 class TRoundFlow;
 class TSysJoySticks;
-class TTKDConfig;
+class TSettings;
 class TUpdateCheck;
 
 // The questions before a running match is left (OperatorWindow.cpp).
@@ -52,14 +52,14 @@ class TfrmDorvane : public QWidget,
   static constexpr int DesignWidth = 805;
   static constexpr int DesignHeight = 582;
 
-  TfrmDorvane(TTKDConfig& Config, TMatch& Match, QWidget* Parent = nullptr);
+  TfrmDorvane(TSettings& Config, TMatch& Match, QWidget* Parent = nullptr);
   ~TfrmDorvane() override;
 
   // The match this board shows, and what of it the dialogs and tests work with.
   TMatch& Match() { return FMatch; }
   TJudgeList& Judges();
   TSysJoySticks& JoySticks();
-  TDorvaneMgr& ScoreMgr();
+  TScoreKeeper& ScoreMgr();
   TRoundFlow& RoundFlow();
   TUpdateCheck& UpdateCheck() { return *FUpdateCheck; }
   // Judge n's lights (n from 1 to 4): shpR<n>, shpB<n>.
@@ -119,9 +119,9 @@ class TfrmDorvane : public QWidget,
 
   // ---- TMatchView: the score manager's changes ----
   void ShowRound(int32_t Round, bool SuddenDeathRound) override;
-  void ShowScore(TSide Side, const TDorvaneMgr& ScoreMgr) override;
-  void ShowPenalty(TSide Side, const TDorvaneMgr& ScoreMgr) override;
-  void ShowAllScores(const TDorvaneMgr& ScoreMgr) override;
+  void ShowScore(TSide Side, const TScoreKeeper& ScoreMgr) override;
+  void ShowPenalty(TSide Side, const TScoreKeeper& ScoreMgr) override;
+  void ShowAllScores(const TScoreKeeper& ScoreMgr) override;
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) override;
   void ShowPlayers(const QString& RedName, const QString& BlueName,
                    const QString& Division) override;
@@ -143,7 +143,6 @@ class TfrmDorvane : public QWidget,
   void SetPauseButtonCaption(const QString& Caption) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
   void ShowClockExists(bool ClockExists) override;
-  void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;
   void ShowError(const QString& Message) override;
@@ -188,8 +187,9 @@ class TfrmDorvane : public QWidget,
   void BuildPopupMenu();
   QAction* AddMenuEntry(QMenu* Menu, const QString& Caption, TCommandId Command,
                         const QString& Hint);
-  // The buttons and entries of each command, greyed where State does not allow it.
-  void EnableCommands(const TMatchState& State);
+  // The buttons and entries of each command, greyed where State does not
+  // allow it; the menu's injury tick and, with ShowRound, its round field.
+  void ShowCommands(const TMatchState& State, bool ShowRound);
   void SetCaptionsFromLabels();
   // The menu's entries as the board stands (made later than the board).
   void ShowStateInMenu();
@@ -213,9 +213,9 @@ class TfrmDorvane : public QWidget,
   void ApplyRuleSet();
   TSide AskRefereeDecision(int32_t Round);
   // The score display (ScoreEntry.cpp).
-  void WriteShownScore(TSide Side, const TDorvaneMgr& ScoreMgr);
-  void WritePenaltyCount(TSide Side, const TDorvaneMgr& ScoreMgr, bool Whole);
-  void ShowMarker(TSide Side, const TDorvaneMgr& ScoreMgr);
+  void WriteShownScore(TSide Side, const TScoreKeeper& ScoreMgr);
+  void WritePenaltyCount(TSide Side, const TScoreKeeper& ScoreMgr, bool Whole);
+  void ShowMarker(TSide Side, const TScoreKeeper& ScoreMgr);
   void SetLabelText(QLabel* Label, const QString& Text);
   // The window's life (ScoreDisplay.cpp).
   void FormCreate();
@@ -224,7 +224,7 @@ class TfrmDorvane : public QWidget,
   // The judges' pads on the board (JudgePadView.cpp).
   void WatchJudgePads();
 
-  TTKDConfig& FConfig;
+  TSettings& FConfig;
   TMatch& FMatch;
   // Each judge's red and blue light marks.
   std::array<std::array<QWidget*, 2>, 4> FMissingMarks{};
@@ -239,8 +239,6 @@ class TfrmDorvane : public QWidget,
   bool FFitsHeld = true;
   // What the menu's entries show, kept for a menu not yet made.
   bool FRequestNames = true;
-  bool FInjuryRunning = false;
-  int FRoundShown = 0;
   bool FFillScreen = true;
   std::optional<int> FChosenScreen;
   bool FFollowScreens = false;

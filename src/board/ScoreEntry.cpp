@@ -9,7 +9,7 @@
 #include "board/ScoreDisplay.h"
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/ShownScore.h"
 #include "widgets/BoardShapes.h"
@@ -24,7 +24,7 @@ bool HalfPenaltyShown(double PenaltyTotal) {
   return std::nearbyint(10 * PenaltyTotal - 10 * std::trunc(PenaltyTotal)) > 0;
 }
 
-double PenaltyOf(TSide Side, const TDorvaneMgr& Mgr) {
+double PenaltyOf(TSide Side, const TScoreKeeper& Mgr) {
   return Side == TSide::Red ? Mgr.RedPenalty() : Mgr.BluePenalty();
 }
 
@@ -37,23 +37,23 @@ void TfrmDorvane::ShowRound(int32_t Round, bool SuddenDeathRound) {
   imgSuddenDeath->setVisible(SuddenDeathRound);
 }
 
-void TfrmDorvane::WriteShownScore(TSide Side, const TDorvaneMgr& Mgr) {
+void TfrmDorvane::WriteShownScore(TSide Side, const TScoreKeeper& Mgr) {
   SetLabelText(Side == TSide::Red ? lblRedScore : lblBlueScore,
                QString::number(ShownScore(Mgr, Side)));
 }
 
-void TfrmDorvane::WritePenaltyCount(TSide Side, const TDorvaneMgr& Mgr, bool Whole) {
+void TfrmDorvane::WritePenaltyCount(TSide Side, const TScoreKeeper& Mgr, bool Whole) {
   const double Total = PenaltyOf(Side, Mgr);
   SetLabelText(Side == TSide::Red ? lblRedPenalty : lblBluePenalty,
                Whole ? QString::number(WholePart(Total)) : QStringLiteral("0"));
 }
 
-void TfrmDorvane::ShowMarker(TSide Side, const TDorvaneMgr& Mgr) {
+void TfrmDorvane::ShowMarker(TSide Side, const TScoreKeeper& Mgr) {
   (Side == TSide::Red ? shpRedPenalty : shpBluePenalty)
       ->setVisible(HalfPenaltyShown(PenaltyOf(Side, Mgr)));
 }
 
-void TfrmDorvane::ShowScore(TSide Side, const TDorvaneMgr& Mgr) {
+void TfrmDorvane::ShowScore(TSide Side, const TScoreKeeper& Mgr) {
   WriteShownScore(Side, Mgr);
   if (Mgr.PenaltyIncrement() && !Mgr.ShowPenaltyTotal()) {
     WritePenaltyCount(Side, Mgr, false);
@@ -61,7 +61,7 @@ void TfrmDorvane::ShowScore(TSide Side, const TDorvaneMgr& Mgr) {
   }
 }
 
-void TfrmDorvane::ShowPenalty(TSide Side, const TDorvaneMgr& Mgr) {
+void TfrmDorvane::ShowPenalty(TSide Side, const TScoreKeeper& Mgr) {
   if (Mgr.PenaltyIncrement()) {
     WriteShownScore(OpponentOf(Side), Mgr);
     WritePenaltyCount(Side, Mgr, Mgr.ShowPenaltyTotal());
@@ -71,7 +71,7 @@ void TfrmDorvane::ShowPenalty(TSide Side, const TDorvaneMgr& Mgr) {
   ShowMarker(Side, Mgr);
 }
 
-void TfrmDorvane::ShowAllScores(const TDorvaneMgr& Mgr) {
+void TfrmDorvane::ShowAllScores(const TScoreKeeper& Mgr) {
   const bool Whole = !Mgr.PenaltyIncrement() || Mgr.ShowPenaltyTotal();
   for (TSide Side : {TSide::Red, TSide::Blue}) {
     WriteShownScore(Side, Mgr);

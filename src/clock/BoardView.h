@@ -25,8 +25,6 @@ class TBoardView {
   // After every start, change of the clock's state and end of a run: which
   // commands the match allows follows from its state (CommandTable).
   virtual void ShowClockExists(bool ClockExists) = 0;
-  // The "Set round" field of the popup menu.
-  virtual void SetRoundField(int Round) = 0;
 
   // The winner: named in the state line's place, the winner's score blinking
   // in two colours (Lit is the phase) while both scores keep their numbers.

@@ -12,7 +12,7 @@
 #include "model/DorvaneError.h"
 #include "model/Labels.h"
 #include "model/NumberText.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/ShownScore.h"
 #include "model/StringFn.h"
@@ -26,8 +26,8 @@ QString ResumeCaption() { return QCoreApplication::translate("Clock", "Resume");
 
 }  // namespace
 
-TRoundFlow::TRoundFlow(TBoardView& View, TDorvaneMgr& ScoreMgr, TSysJoySticks& JoySticks,
-                       const TTKDConfig& Config, const TMatchRecords& Records)
+TRoundFlow::TRoundFlow(TBoardView& View, TScoreKeeper& ScoreMgr, TSysJoySticks& JoySticks,
+                       const TSettings& Config, const TMatchRecords& Records)
     : FView(View),
       FScoreMgr(ScoreMgr),
       FJoySticks(JoySticks),
@@ -263,7 +263,6 @@ void TRoundFlow::UpdateCommands() {
                                                              : InjuryText());
   if (HasClock && State == csRunning) FView.SetPauseButtonCaption(PauseText());
   if (HasClock && State == csPaused) FView.SetPauseButtonCaption(ResumeCaption());
-  FView.SetRoundField(FScoreMgr.Round());
 }
 
 void TRoundFlow::ClockTick(TTimerThread&, TClockState State, double Remaining, double Shown) {

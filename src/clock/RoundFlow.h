@@ -14,11 +14,11 @@
 
 class QTimer;
 class TBoardView;
-class TDorvaneMgr;
+class TScoreKeeper;
 class TElectronicScoring;
 class TSysJoySticks;
 class TMatchRecords;
-class TTKDConfig;
+class TSettings;
 class TTimerThread;
 class TRuleSet;
 enum TClockState : uint8_t;
@@ -30,8 +30,8 @@ enum TClockState : uint8_t;
 // is the rule set's (Rules()); the flow carries it out as its host.
 class TRoundFlow : private TRulesHost {
  public:
-  TRoundFlow(TBoardView& View, TDorvaneMgr& ScoreMgr, TSysJoySticks& JoySticks,
-             const TTKDConfig& Config, const TMatchRecords& Records);
+  TRoundFlow(TBoardView& View, TScoreKeeper& ScoreMgr, TSysJoySticks& JoySticks,
+             const TSettings& Config, const TMatchRecords& Records);
   // Ends a running clock and returns once its thread can no longer call back.
   ~TRoundFlow();
   TRoundFlow(const TRoundFlow&) = delete;
@@ -157,8 +157,8 @@ class TRoundFlow : private TRulesHost {
   void tmrWinnerTimer();
 
   // What the rules act on and through (RoundFlowRules.cpp).
-  TDorvaneMgr& ScoreMgr() override { return FScoreMgr; }
-  const TTKDConfig& Config() const override { return FConfig; }
+  TScoreKeeper& ScoreMgr() override { return FScoreMgr; }
+  const TSettings& Config() const override { return FConfig; }
   TBestOfThree& Rounds() override { return FBestOfThree; }
   void ShowLimitReached(TLimit Limit) override;
   void ShowClockInRoundColor() override;
@@ -171,9 +171,9 @@ class TRoundFlow : private TRulesHost {
   std::optional<TSide> RefereeDecision(int32_t Round) override;
 
   TBoardView& FView;
-  TDorvaneMgr& FScoreMgr;
+  TScoreKeeper& FScoreMgr;
   TSysJoySticks& FJoySticks;
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
   const TMatchRecords& FRecords;
   TElectronicScoring* FScoring = nullptr;
   bool FSuddenDeathActive = false;

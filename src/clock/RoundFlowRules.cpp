@@ -6,7 +6,7 @@
 #include "clock/BoardView.h"
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/StringFn.h"
 #include "record/MatchRecords.h"

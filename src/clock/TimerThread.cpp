@@ -44,7 +44,7 @@ QString ErrorMessage(const std::exception_ptr& Error) {
 
 }  // namespace
 
-TClockRun TClockRun::Of(const TTKDConfig& Config, int32_t Round, bool SuddenDeathRound) {
+TClockRun TClockRun::Of(const TSettings& Config, int32_t Round, bool SuddenDeathRound) {
   return {.RoundTime = Config.RoundTime,
           .BreakTime = Config.CoachTime,
           .InjuryTime = Config.InjuryTime,
@@ -67,7 +67,7 @@ bool WarningBlinkDark(double Warning, double Remaining) {
   return std::fmod(std::nearbyint(Remaining * 1000 / 200), 4) == 0;
 }
 
-TTimerThread::TTimerThread(TDorvaneMgr& ScoreMgr, const TClockRun& Run)
+TTimerThread::TTimerThread(TScoreKeeper& ScoreMgr, const TClockRun& Run)
     : CuePlayer(PlayCue),
       FState(Run.StartPaused ? csPaused : Run.ResumedIn),
       FSegmentStartMs(TimeSource().MonotonicMs()),
@@ -455,6 +455,6 @@ void TTimerThread::PollIfScoring(bool Counting) {
   ForwardPoll(*FJoySticks);
 }
 
-bool TTimerThread::ScoresDiffer(const TDorvaneMgr& ScoreMgr, const TClockRun& Run) {
+bool TTimerThread::ScoresDiffer(const TScoreKeeper& ScoreMgr, const TClockRun& Run) {
   return ::ScoresDiffer(TMatchScores::Read(ScoreMgr), Run.UseSuddenDeath && Run.SuddenDeathRound);
 }

@@ -15,7 +15,7 @@
 #include "input/GamepadDevices.h"
 #include "input/PadPollReceiver.h"
 #include "input/VoteCheckGate.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
 enum TClockState : uint8_t {
   csRunning = 0,
@@ -27,7 +27,7 @@ enum TClockState : uint8_t {
   csPointCeiling = 6,
 };
 
-class TTKDConfig;
+class TSettings;
 
 // What one clock run reads of the settings and of the match, copied when the
 // run is made: the clock thread reads nothing the main thread may change.
@@ -58,7 +58,7 @@ struct TClockRun {
   // another thread ten times a second. None when empty.
   QByteArray AliveMark = {};
 
-  static TClockRun Of(const TTKDConfig& Config, int32_t Round, bool SuddenDeathRound);
+  static TClockRun Of(const TSettings& Config, int32_t Round, bool SuddenDeathRound);
 };
 
 // The board rewrites the clock text once the time has moved by more than
@@ -102,7 +102,7 @@ class TTimerThread : private TPadClickWatcher {
   using TTerminateEvent = std::function<void(TTimerThread& Sender)>;
   using TCuePlayer = std::function<void(const QString& Name)>;
 
-  TTimerThread(TDorvaneMgr& ScoreMgr, const TClockRun& Run);
+  TTimerThread(TScoreKeeper& ScoreMgr, const TClockRun& Run);
   // Stops a run still in progress and waits for it; safe on the main thread.
   virtual ~TTimerThread();
   TTimerThread(const TTimerThread&) = delete;
@@ -158,7 +158,7 @@ class TTimerThread : private TPadClickWatcher {
 
   // Are the two sides not level? Whole-point totals, or exact points in the
   // sudden-death round; a side's penalties count for the other side.
-  static bool ScoresDiffer(const TDorvaneMgr& ScoreMgr, const TClockRun& Run);
+  static bool ScoresDiffer(const TScoreKeeper& ScoreMgr, const TClockRun& Run);
 
   TSysJoySticks* FJoySticks = nullptr;
   // Hears on the main thread of the polls that can change a vote and of
@@ -266,7 +266,7 @@ class TTimerThread : private TPadClickWatcher {
   bool FPollCounting = false;
   TVoteCheckGate FVoteCheckGate;
   std::unordered_map<const TJoyButton*, TSteadyTime> FClicksPassedOn;
-  TDorvaneMgr& FScoreMgr;
+  TScoreKeeper& FScoreMgr;
   const TClockRun FRun;
   std::atomic<bool> FTerminated = false;
   std::atomic<int> FReturnValue = 0;

@@ -13,8 +13,7 @@
 #include "dialogs/DialogButtons.h"
 #include "model/Settings.h"
 
-TfrmAdvancedOptions::TfrmAdvancedOptions(const TTKDConfig& Config, QWidget* Owner)
-    : QDialog(Owner) {
+TfrmAdvancedOptions::TfrmAdvancedOptions(const TSettings& Config, QWidget* Owner) : QDialog(Owner) {
   setWindowTitle(QCoreApplication::translate("Configuration", "Advanced options"));
 
   chkSaveInputs = new QCheckBox(QCoreApplication::translate("Configuration", "Save inputs"));
@@ -46,13 +45,13 @@ TfrmAdvancedOptions::TfrmAdvancedOptions(const TTKDConfig& Config, QWidget* Owne
   }
 }
 
-void TfrmAdvancedOptions::StoreOptions(TTKDConfig& Config) const {
+void TfrmAdvancedOptions::StoreOptions(TSettings& Config) const {
   Config.SaveInput = chkSaveInputs->isChecked();
   Config.SaveScores = chkSaveScores->isChecked();
   Config.SaveFileName = edtFileName->text();
 }
 
-bool ShowAdvancedOptions(TTKDConfig& Config, QWidget* Owner) {
+bool ShowAdvancedOptions(TSettings& Config, QWidget* Owner) {
   TfrmAdvancedOptions Dialog(Config, Owner);
   if (Dialog.exec() != QDialog::Accepted) return false;
   Dialog.StoreOptions(Config);

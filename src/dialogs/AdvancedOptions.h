@@ -5,7 +5,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TTKDConfig;
+class TSettings;
 
 // Switches the match records on and off and names the record file.
 class TfrmAdvancedOptions : public QDialog {
@@ -13,7 +13,7 @@ class TfrmAdvancedOptions : public QDialog {
 
  public:
   // Filled from Config.
-  TfrmAdvancedOptions(const TTKDConfig& Config, QWidget* Owner = nullptr);
+  TfrmAdvancedOptions(const TSettings& Config, QWidget* Owner = nullptr);
 
   QCheckBox* chkSaveInputs;
   QCheckBox* chkSaveScores;
@@ -22,11 +22,11 @@ class TfrmAdvancedOptions : public QDialog {
   QPushButton* btnCancel;
 
   // The three fields into Config, the file name exactly as typed.
-  void StoreOptions(TTKDConfig& Config) const;
+  void StoreOptions(TSettings& Config) const;
 };
 
 // Shows the advanced options modally, loaded from Config. On OK stores them
 // into Config and saves the whole settings file at once, then returns true;
 // false when cancelled. Throws TDorvaneError when the file cannot be written;
 // the three fields stay stored in Config.
-bool ShowAdvancedOptions(TTKDConfig& Config, QWidget* Owner = nullptr);
+bool ShowAdvancedOptions(TSettings& Config, QWidget* Owner = nullptr);

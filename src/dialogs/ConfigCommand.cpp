@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "dialogs/TKDConfig.h"
+#include "dialogs/ConfigDialog.h"
 #include "model/DorvaneError.h"
 #include "model/Settings.h"
 #include "widgets/MessageBoxes.h"
@@ -16,7 +16,7 @@ int WinnerBlinkInterval(double WinnerBlink) {
   return static_cast<int>(std::clamp(Rounded, Shortest, double(std::numeric_limits<int>::max())));
 }
 
-void ApplyConfiguration(TConfigTarget& Board, const TTKDConfig& Config) {
+void ApplyConfiguration(TConfigTarget& Board, const TSettings& Config) {
   Board.SetPlayers(Config.RedPlayer, Config.BluePlayer, Config.Division);
   Board.SetManagerColors(Config.RoundColor, Config.BreakColor, Config.InjuryColor);
   Board.SetBackgroundColor(Config.BGColor);
@@ -29,7 +29,7 @@ void ApplyConfiguration(TConfigTarget& Board, const TTKDConfig& Config) {
   if (!Board.ClockExists()) Board.ShowIdleClockTime(Config.RoundTime);
 }
 
-void RunConfigurationCommand(TConfigTarget& Board, TTKDConfig& Config, QWidget* Owner) {
+void RunConfigurationCommand(TConfigTarget& Board, TSettings& Config, QWidget* Owner) {
   if (!Board.ClockExists()) Board.ClearWinner();
   try {
     if (!ShowConfigDialog(Config, Owner)) return;

@@ -6,7 +6,7 @@
 #include "model/Colors.h"
 
 class QWidget;
-class TTKDConfig;
+class TSettings;
 
 // What the scoreboard's "Configuration" command changes on the board. The
 // scoreboard window implements it.
@@ -41,10 +41,10 @@ class TConfigTarget {
 int WinnerBlinkInterval(double WinnerBlink);
 
 // Puts the confirmed settings on the board.
-void ApplyConfiguration(TConfigTarget& Board, const TTKDConfig& Config);
+void ApplyConfiguration(TConfigTarget& Board, const TSettings& Config);
 
 // The scoreboard's "Configuration" command: clears the winner when no round
 // runs, shows the configuration dialog over Owner and applies Config when it
 // was confirmed. A bad row or an unwritable settings file is shown in the
 // error box and nothing is applied.
-void RunConfigurationCommand(TConfigTarget& Board, TTKDConfig& Config, QWidget* Owner = nullptr);
+void RunConfigurationCommand(TConfigTarget& Board, TSettings& Config, QWidget* Owner = nullptr);

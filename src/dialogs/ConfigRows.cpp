@@ -7,7 +7,7 @@
 namespace {
 
 using enum TConfigRow;
-using C = TTKDConfig;
+using C = TSettings;
 
 const TConfigRowDef Defs[] = {
     {RedPlayer, QT_TRANSLATE_NOOP("Configuration", "Players"), "",

@@ -9,7 +9,7 @@
 #include "input/Judges.h"
 #include "input/JudgesAudit.h"
 #include "model/BoardLight.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/Side.h"
 #include "model/VoteButtons.h"
@@ -22,7 +22,7 @@ namespace {
 // none when the side had no press. The 4 and 5 show the 3's colour, as they
 // sound its cue.
 std::optional<TColor> PressedValueColor(const TVotePressStarts& Presses, TSide Side,
-                                        TSteadyTime Now, const TTKDConfig& Config) {
+                                        TSteadyTime Now, const TSettings& Config) {
   const int32_t MaxPoints = RuleSetOf(Config).MaxVotePoints();
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     const TVoteButtonDef& Def = VoteButtons[Vote];
@@ -43,7 +43,7 @@ int32_t ShowSideLight(TBoardLight* Light, std::optional<TColor> Color) {
 
 int32_t JudgesOnBoard(const TJudgeList& Judges) { return std::min(Judges.Count(), MaxJudges); }
 
-void Award(TDorvaneMgr& ScoreMgr, const TVoteButtonDef& Vote,
+void Award(TScoreKeeper& ScoreMgr, const TVoteButtonDef& Vote,
            const TElectronicScoring::TTechniqueEvent& OnTechnique) {
   if (OnTechnique) OnTechnique(Vote.Side, Vote.Points);
   if (Vote.Side == TSide::Red) {
@@ -56,7 +56,7 @@ void Award(TDorvaneMgr& ScoreMgr, const TVoteButtonDef& Vote,
 }  // namespace
 
 int32_t ShowJudgeLights(const TVotePressStarts& Presses, TBoardLight* RedLight,
-                        TBoardLight* BlueLight, TSteadyTime Now, const TTKDConfig& Config) {
+                        TBoardLight* BlueLight, TSteadyTime Now, const TSettings& Config) {
   return ShowSideLight(RedLight, PressedValueColor(Presses, TSide::Red, Now, Config)) +
          ShowSideLight(BlueLight, PressedValueColor(Presses, TSide::Blue, Now, Config));
 }
@@ -66,8 +66,8 @@ void KeepRefreshing(QTimer& Timer, bool AnyLit) {
   if (!AnyLit && Timer.isActive()) Timer.stop();
 }
 
-TElectronicScoring::TElectronicScoring(TJudgeList& Judges, TDorvaneMgr& ScoreMgr,
-                                       QTimer& HandSetTimer, const TTKDConfig& Config,
+TElectronicScoring::TElectronicScoring(TJudgeList& Judges, TScoreKeeper& ScoreMgr,
+                                       QTimer& HandSetTimer, const TSettings& Config,
                                        TClockRunning ClockRunning, TCuePlayer CuePlayer)
     : FJudges(Judges),
       FScoreMgr(ScoreMgr),

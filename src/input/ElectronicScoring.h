@@ -16,8 +16,8 @@
 class QString;
 class QTimer;
 class TBoardLight;
-class TDorvaneMgr;
-class TTKDConfig;
+class TScoreKeeper;
+class TSettings;
 
 // How long a judge's light shows a press, from the press's start.
 constexpr int32_t JudgeLightMs = 500;
@@ -31,7 +31,7 @@ using TVotePressStarts = std::array<std::optional<TSteadyTime>, VoteButtons.size
 // the 3's colour), or unlit. A null light is skipped.
 // Returns how many of the two lights are lit.
 int32_t ShowJudgeLights(const TVotePressStarts& Presses, TBoardLight* RedLight,
-                        TBoardLight* BlueLight, TSteadyTime Now, const TTKDConfig& Config);
+                        TBoardLight* BlueLight, TSteadyTime Now, const TSettings& Config);
 
 // Runs a light-refresh timer exactly while some light is lit. Leaving a
 // running timer alone (instead of stopping and restarting it) keeps the
@@ -50,8 +50,8 @@ class TElectronicScoring : public TPadPollReceiver {
 
   // ClockRunning tells whether a clock counts round time (csRunning);
   // CuePlayer plays the sound cue of each award.
-  TElectronicScoring(TJudgeList& Judges, TDorvaneMgr& ScoreMgr, QTimer& HandSetTimer,
-                     const TTKDConfig& Config, TClockRunning ClockRunning, TCuePlayer CuePlayer);
+  TElectronicScoring(TJudgeList& Judges, TScoreKeeper& ScoreMgr, QTimer& HandSetTimer,
+                     const TSettings& Config, TClockRunning ClockRunning, TCuePlayer CuePlayer);
 
   // Presses from Source count from the next check on; Source outlives this.
   void AddSource(TJudgeInput& Source);
@@ -100,9 +100,9 @@ class TElectronicScoring : public TPadPollReceiver {
   std::vector<TJudgePress> FPresses;
   TJudgePressLog FPressLog;
   TJudgeList& FJudges;
-  TDorvaneMgr& FScoreMgr;
+  TScoreKeeper& FScoreMgr;
   QTimer& tmrHandSet;
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
   TClockRunning FClockRunning;
   TCuePlayer FCuePlayer;
 };

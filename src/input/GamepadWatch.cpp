@@ -2,7 +2,7 @@
 
 #include "input/GamepadDevices.h"
 
-TGamepadWatch::TGamepadWatch(TSysJoySticks& JoySticks, TJudgeList& Judges, const TTKDConfig& Config,
+TGamepadWatch::TGamepadWatch(TSysJoySticks& JoySticks, TJudgeList& Judges, const TSettings& Config,
                              const TJudgeLights& RedLights, const TJudgeLights& BlueLights)
     : FJoySticks(JoySticks), FConfig(Config), FSlots(Judges, RedLights, BlueLights) {
   FTimer.setInterval(IdleIntervalMs);

@@ -7,7 +7,7 @@
 #include "input/JudgeSlots.h"
 
 class TSysJoySticks;
-class TTKDConfig;
+class TSettings;
 
 // Looks for pads plugged in and out, clock or no clock, and keeps the
 // judges' seats in step. Main thread only.
@@ -19,7 +19,7 @@ class TGamepadWatch : public QObject {
   // board is not woken five times a second.
   static constexpr int IdleIntervalMs = 1000;
 
-  TGamepadWatch(TSysJoySticks& JoySticks, TJudgeList& Judges, const TTKDConfig& Config,
+  TGamepadWatch(TSysJoySticks& JoySticks, TJudgeList& Judges, const TSettings& Config,
                 const TJudgeLights& RedLights, const TJudgeLights& BlueLights);
 
   // One look now; the timer calls it too.
@@ -35,7 +35,7 @@ class TGamepadWatch : public QObject {
 
  private:
   TSysJoySticks& FJoySticks;
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
   TJudgeSlots FSlots;
   QTimer FTimer;
 };

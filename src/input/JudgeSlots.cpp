@@ -11,7 +11,7 @@ TJudgeSlots::TJudgeSlots(TJudgeList& Judges, const TJudgeLights& RedLights,
                          const TJudgeLights& BlueLights)
     : FJudges(Judges), FRedLights(RedLights), FBlueLights(BlueLights) {}
 
-void TJudgeSlots::Update(const std::vector<TMyJoyStick*>& Added, const TTKDConfig& Config) {
+void TJudgeSlots::Update(const std::vector<TMyJoyStick*>& Added, const TSettings& Config) {
   for (int32_t Index = 0; Index < FJudges.Count(); ++Index) {
     const TMyJoyStick* Pad = FJudges[Index].JoyStick;
     if (Pad && !Pad->Attached) Vacate(Index);
@@ -34,7 +34,7 @@ void TJudgeSlots::Vacate(int32_t Index) {
   Judge.JoyStick = nullptr;
 }
 
-void TJudgeSlots::Seat(TMyJoyStick& Pad, const TTKDConfig& Config) {
+void TJudgeSlots::Seat(TMyJoyStick& Pad, const TSettings& Config) {
   // The lowest free seat, unless a higher one had a pad that looked the same.
   int32_t Free = -1;
   for (int32_t Index = 0; Index < FJudges.Count(); ++Index) {

@@ -12,7 +12,7 @@
 #include "platform/TimeSource.h"
 
 class TMyJoyStick;
-class TTKDConfig;
+class TSettings;
 
 // The judges' seats as pads come and go. A judge whose pad is unplugged keeps
 // the seat, with no pad and no buttons, so nothing of the old pad can vote.
@@ -27,7 +27,7 @@ class TJudgeSlots {
 
   // Frees the seats of unplugged pads, then seats the Added pads in order.
   // A new judge gets the button numbers of Config.
-  void Update(const std::vector<TMyJoyStick*>& Added, const TTKDConfig& Config);
+  void Update(const std::vector<TMyJoyStick*>& Added, const TSettings& Config);
 
  private:
   struct TSeat {
@@ -35,7 +35,7 @@ class TJudgeSlots {
     TVoteButtonNumbers Numbers{};
   };
   void Vacate(int32_t Index);
-  void Seat(TMyJoyStick& Pad, const TTKDConfig& Config);
+  void Seat(TMyJoyStick& Pad, const TSettings& Config);
 
   TJudgeList& FJudges;
   TJudgeLights FRedLights;

@@ -17,7 +17,7 @@ void SeatAtPad(TJudge& Judge, TMyJoyStick& Pad, const TVoteButtonNumbers& Number
   }
 }
 
-void BuildJudges(TJudgeList& Judges, TSysJoySticks& JoySticks, const TTKDConfig& Config,
+void BuildJudges(TJudgeList& Judges, TSysJoySticks& JoySticks, const TSettings& Config,
                  const TJudgeLights& RedLights, const TJudgeLights& BlueLights) {
   const auto Pads = JoySticks.LockList();
   const int32_t Count = std::min(Pads.Count(), MaxJudges);

@@ -11,7 +11,7 @@ class TBoardLight;
 class TJoyButton;
 class TMyJoyStick;
 class TSysJoySticks;
-class TTKDConfig;
+class TSettings;
 
 // A corner judge: a gamepad, its vote buttons and the judge's two lights on
 // the board. Owns none of them; a button is null where the gamepad has no
@@ -52,5 +52,5 @@ void SeatAtPad(TJudge& Judge, TMyJoyStick& Pad, const TVoteButtonNumbers& Number
 
 // Appends one judge for each of the first four gamepads, with the vote
 // buttons numbered as in Config and the lights of its judge number.
-void BuildJudges(TJudgeList& Judges, TSysJoySticks& JoySticks, const TTKDConfig& Config,
+void BuildJudges(TJudgeList& Judges, TSysJoySticks& JoySticks, const TSettings& Config,
                  const TJudgeLights& RedLights, const TJudgeLights& BlueLights);

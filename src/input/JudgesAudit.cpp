@@ -50,14 +50,14 @@ QString FormatJudgesAuditLine(const TJudgeAuditLine& Line) {
       .join(QLatin1Char(','));
 }
 
-QString JudgesAuditPath(const TTKDConfig& Config) {
+QString JudgesAuditPath(const TSettings& Config) {
   const QString RecordName = RecordFileName(Config.SaveFileName);
   if (RecordName.isEmpty()) return {};
   const QString Name = QFileInfo(RecordName).completeBaseName() + QStringLiteral(".judges.csv");
   return QDir(DataDir()).filePath(Name);
 }
 
-void WriteJudgesAuditLine(const TTKDConfig& Config, const TJudgeAuditLine& Line) {
+void WriteJudgesAuditLine(const TSettings& Config, const TJudgeAuditLine& Line) {
   if (!Config.SaveInput) return;
   const QString Path = JudgesAuditPath(Config);
   if (Path.isEmpty()) return;

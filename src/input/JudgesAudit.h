@@ -5,7 +5,7 @@
 
 struct TJudgeAuditLine;
 struct TJudgeSummary;
-class TTKDConfig;
+class TSettings;
 
 // The judges' audit: <name>.judges.csv beside the match record, one line
 // per judge's press and release, per agreement that scored and per press
@@ -17,10 +17,10 @@ QString JudgesAuditHeader();
 QString FormatJudgesAuditLine(const TJudgeAuditLine& Line);
 // <SaveFileName without extension>.judges.csv beside the match record; empty
 // when no name is set.
-QString JudgesAuditPath(const TTKDConfig& Config);
+QString JudgesAuditPath(const TSettings& Config);
 // When SaveInput is on and SaveFileName is not blank; a new file gets the
 // header row first.
-void WriteJudgesAuditLine(const TTKDConfig& Config, const TJudgeAuditLine& Line);
+void WriteJudgesAuditLine(const TSettings& Config, const TJudgeAuditLine& Line);
 
 // The judges' report as CSV: a header row, then one row per judge.
 QString JudgesReportCsv(const std::vector<TJudgeSummary>& Summaries);

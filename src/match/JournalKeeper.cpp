@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TJournalKeeper::~TJournalKeeper() {
   }
 }
 
-void TJournalKeeper::ScoresChanged(const TDorvaneMgr& ScoreMgr, bool SuddenDeath) {
+void TJournalKeeper::ScoresChanged(const TScoreKeeper& ScoreMgr, bool SuddenDeath) {
   FState.RedScore = ScoreMgr.RedScore();
   FState.BlueScore = ScoreMgr.BlueScore();
   FState.RedPenalty = ScoreMgr.RedPenalty();
@@ -110,7 +110,8 @@ void TJournalKeeper::SetCannotWrite(bool Value, const QString& Why) {
   if (Value == FCannotWrite) return;
   // Retries keep failing for as long as the trouble lasts: the first of a
   // row is logged.
-  if (Value) qCWarning(lcJournal) << "match journal" << FPath << "does not follow the match:" << Why;
+  if (Value)
+    qCWarning(lcJournal) << "match journal" << FPath << "does not follow the match:" << Why;
   FCannotWrite = Value;
   if (OnWriteStateChange) OnWriteStateChange();
 }

@@ -5,7 +5,7 @@
 
 #include "record/MatchJournal.h"
 
-class TDorvaneMgr;
+class TScoreKeeper;
 enum TClockState : uint8_t;
 
 // Keeps Data/current-match in step with the live match once its clock has
@@ -26,7 +26,7 @@ class TJournalKeeper {
   TJournalKeeper(const TJournalKeeper&) = delete;
   TJournalKeeper& operator=(const TJournalKeeper&) = delete;
 
-  void ScoresChanged(const TDorvaneMgr& ScoreMgr, bool SuddenDeath);
+  void ScoresChanged(const TScoreKeeper& ScoreMgr, bool SuddenDeath);
   // The best-of-three rules' rounds, written with the next change of the scores.
   void SetRounds(const TBestOfThree& Rounds);
   void NewGame(const QString& RedName, const QString& BlueName, const QString& Division,

@@ -14,7 +14,7 @@
 #include "match/JournalKeeper.h"
 #include "model/DorvaneError.h"
 #include "model/NumberText.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/StringFn.h"
 #include "platform/Joystick.h"
@@ -43,10 +43,10 @@ constexpr double WarningAmount = 0.5;
 // What score entry does to one side: its manager fields, record input kinds
 // and sound cues.
 struct TSideEntry {
-  int32_t (TDorvaneMgr::*Score)() const;
-  void (TDorvaneMgr::*SetScore)(int32_t);
-  double (TDorvaneMgr::*Penalty)() const;
-  void (TDorvaneMgr::*SetPenalty)(double);
+  int32_t (TScoreKeeper::*Score)() const;
+  void (TScoreKeeper::*SetScore)(int32_t);
+  double (TScoreKeeper::*Penalty)() const;
+  void (TScoreKeeper::*SetPenalty)(double);
   TInputKind PointKind;
   TInputKind DeductionKind;
   TInputKind WarningKind;
@@ -55,22 +55,22 @@ struct TSideEntry {
   const char* WarningCue;
 };
 
-const TSideEntry RedEntry{&TDorvaneMgr::RedScore,   &TDorvaneMgr::SetRedScore,
-                          &TDorvaneMgr::RedPenalty, &TDorvaneMgr::SetRedPenalty,
-                          TInputKind::RedPoint,     TInputKind::RedDeduction,
-                          TInputKind::RedWarning,   "RedPoint",
-                          "RedFullPenalty",         "RedHalfPenalty"};
-const TSideEntry BlueEntry{&TDorvaneMgr::BlueScore,   &TDorvaneMgr::SetBlueScore,
-                           &TDorvaneMgr::BluePenalty, &TDorvaneMgr::SetBluePenalty,
-                           TInputKind::BluePoint,     TInputKind::BlueDeduction,
-                           TInputKind::BlueWarning,   "BluePoint",
-                           "BlueFullPenalty",         "BlueHalfPenalty"};
+const TSideEntry RedEntry{&TScoreKeeper::RedScore,   &TScoreKeeper::SetRedScore,
+                          &TScoreKeeper::RedPenalty, &TScoreKeeper::SetRedPenalty,
+                          TInputKind::RedPoint,      TInputKind::RedDeduction,
+                          TInputKind::RedWarning,    "RedPoint",
+                          "RedFullPenalty",          "RedHalfPenalty"};
+const TSideEntry BlueEntry{&TScoreKeeper::BlueScore,   &TScoreKeeper::SetBlueScore,
+                           &TScoreKeeper::BluePenalty, &TScoreKeeper::SetBluePenalty,
+                           TInputKind::BluePoint,      TInputKind::BlueDeduction,
+                           TInputKind::BlueWarning,    "BluePoint",
+                           "BlueFullPenalty",          "BlueHalfPenalty"};
 
 const TSideEntry& EntryOf(TSide Side) { return Side == TSide::Red ? RedEntry : BlueEntry; }
 
 }  // namespace
 
-TMatch::TMatch(const TTKDConfig& Config, TGamepadStart Start, TJoystickApi& Pads)
+TMatch::TMatch(const TSettings& Config, TGamepadStart Start, TJoystickApi& Pads)
     : FConfig(Config),
       FRecords(std::make_unique<TMatchRecords>(Config)),
       FJournal(std::make_unique<TJournalKeeper>(JournalPath())) {
@@ -81,7 +81,7 @@ TMatch::TMatch(const TTKDConfig& Config, TGamepadStart Start, TJoystickApi& Pads
   OpenGamepads(Start, Pads);
   BuildJudges(*FJudges, *FJoySticks, FConfig, FJudgeLights.Of(TSide::Red),
               FJudgeLights.Of(TSide::Blue));
-  FScoreMgr = std::make_unique<TDorvaneMgr>();
+  FScoreMgr = std::make_unique<TScoreKeeper>();
   ConnectScoreEvents();
   FRoundFlow = std::make_unique<TRoundFlow>(FViews, *FScoreMgr, *FJoySticks, FConfig, *FRecords);
   FRoundFlow->OnClockChange = [this](TClockState State, double RoundLeft) {
@@ -164,22 +164,22 @@ void TMatch::KeepGamepadsOut(const TDorvaneError& Error) {
 // Every change of the manager: each view redraws first, then the winner
 // rules judge what the views now show.
 void TMatch::ConnectScoreEvents() {
-  TDorvaneMgr& Mgr = *FScoreMgr;
-  Mgr.OnRoundChange = [this](TDorvaneMgr& Sender) {
+  TScoreKeeper& Mgr = *FScoreMgr;
+  Mgr.OnRoundChange = [this](TScoreKeeper& Sender) {
     const int32_t Round = Sender.Round();
     const bool SuddenDeathRound = Round > FConfig.Rounds;
     FViews.ForEach([&](TMatchView& View) { View.ShowRound(Round, SuddenDeathRound); });
     JournalScores();
   };
   auto ScoreShown = [this](TSide Side) {
-    return [this, Side](TDorvaneMgr& Sender) {
+    return [this, Side](TScoreKeeper& Sender) {
       FViews.ForEach([&](TMatchView& View) { View.ShowScore(Side, Sender); });
       if (FRoundFlow) FRoundFlow->ScoreChanged();
       JournalScores();
     };
   };
   auto PenaltyShown = [this](TSide Side) {
-    return [this, Side](TDorvaneMgr& Sender) {
+    return [this, Side](TScoreKeeper& Sender) {
       FViews.ForEach([&](TMatchView& View) { View.ShowPenalty(Side, Sender); });
       if (FRoundFlow) FRoundFlow->PenaltyChanged();
       JournalScores();
@@ -189,11 +189,11 @@ void TMatch::ConnectScoreEvents() {
   Mgr.OnBlueScoreChange = ScoreShown(TSide::Blue);
   Mgr.OnRedPenaltyChange = PenaltyShown(TSide::Red);
   Mgr.OnBluePenaltyChange = PenaltyShown(TSide::Blue);
-  Mgr.OnScoresReset = [this](TDorvaneMgr& Sender) {
+  Mgr.OnScoresReset = [this](TScoreKeeper& Sender) {
     FViews.ForEach([&](TMatchView& View) { View.ShowAllScores(Sender); });
     JournalScores();
   };
-  Mgr.OnWinnerChange = [this](TDorvaneMgr&) {
+  Mgr.OnWinnerChange = [this](TScoreKeeper&) {
     if (FRoundFlow) FRoundFlow->WinnerChanged();
     JournalScores();
   };
@@ -249,14 +249,14 @@ void TMatch::ScoreTechnique(TSide Side, int32_t Points) {
   const TSideEntry& Entry = EntryOf(Side);
   FRecords->RecordInput(Entry.PointKind, Points);
   FRoundFlow->Rules().CountTechnique(FRoundFlow->BestOfThree(), Side, Points);
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   (Mgr.*Entry.SetScore)((Mgr.*Entry.Score)() + Points);
   PlayCue(QLatin1String(Entry.PointCue));
 }
 
 void TMatch::TakeBackPoint(TSide Side) {
   const TSideEntry& Entry = EntryOf(Side);
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   const int32_t Score = (Mgr.*Entry.Score)();
   const std::optional<int32_t> Points =
       FRoundFlow->Rules().TakeBackTechnique(FRoundFlow->BestOfThree(), Side, Score);
@@ -270,14 +270,14 @@ void TMatch::AddPenalty(TSide Side, double Amount) {
   const TSideEntry& Entry = EntryOf(Side);
   const bool Deduction = Amount == DeductionAmount;
   FRecords->RecordInput(Deduction ? Entry.DeductionKind : Entry.WarningKind, Amount);
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   (Mgr.*Entry.SetPenalty)((Mgr.*Entry.Penalty)() + Amount);
   PlayCue(QLatin1String(Deduction ? Entry.DeductionCue : Entry.WarningCue));
 }
 
 void TMatch::TakeBackPenalty(TSide Side, double Amount) {
   const TSideEntry& Entry = EntryOf(Side);
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   const double Total = (Mgr.*Entry.Penalty)();
   // A deduction comes back from a total of 1 up, a warning from 0.5 up.
   if (Total < Amount - 0.1) return;
@@ -301,7 +301,7 @@ void TMatch::NewGame() {
   if (FRoundFlow->ClockExists()) return;
   FRoundStarted = false;
   FRoundFlow->ResetForNewGame();
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   Mgr.SetWinner(TWinner::None);
   Mgr.SetRound(1);
   Mgr.SetRedScore(0);
@@ -347,7 +347,7 @@ void TMatch::Resume(const TJournalState& State, int64_t AliveMs) {
   FJournal->Resume(State);
   // The decided rounds first: the scores written next must not decide again.
   FRoundFlow->ResumeRounds(State.DecidedRounds, State.RoundDecided);
-  TDorvaneMgr& Mgr = *FScoreMgr;
+  TScoreKeeper& Mgr = *FScoreMgr;
   Mgr.SetRound(State.Round);
   Mgr.SetRedScore(State.RedScore);
   Mgr.SetRedPenalty(State.RedPenalty);

@@ -14,14 +14,14 @@
 #include "platform/Joystick.h"
 
 class TDorvaneError;
-class TDorvaneMgr;
+class TScoreKeeper;
 class TElectronicScoring;
 class TGamepadInput;
 class TGamepadWatch;
 class TMatchRecords;
 class TRoundFlow;
 class TSysJoySticks;
-class TTKDConfig;
+class TSettings;
 class TJournalKeeper;
 struct TJournalState;
 struct TJudgeSummary;
@@ -38,7 +38,7 @@ class TMatch {
 
   // Config is read, never written, for the whole life of the match; the
   // gamepads are Pads' (SDL's unless a test gives its own).
-  explicit TMatch(const TTKDConfig& Config, TGamepadStart Start = TGamepadStart::Now,
+  explicit TMatch(const TSettings& Config, TGamepadStart Start = TGamepadStart::Now,
                   TJoystickApi& Pads = SdlJoystickApi());
   // Ends a running clock first, then frees what it used.
   ~TMatch();
@@ -75,8 +75,8 @@ class TMatch {
   // The pads have been looked for: until then none counts as missing.
   bool GamepadsLookedFor() const { return FGamepadsLookedFor; }
 
-  const TTKDConfig& Config() const { return FConfig; }
-  TDorvaneMgr& ScoreMgr() { return *FScoreMgr; }
+  const TSettings& Config() const { return FConfig; }
+  TScoreKeeper& ScoreMgr() { return *FScoreMgr; }
   TSysJoySticks& JoySticks() { return *FJoySticks; }
   TJudgeList& Judges() { return *FJudges; }
   TRoundFlow& RoundFlow() { return *FRoundFlow; }
@@ -155,7 +155,7 @@ class TMatch {
   void AddPenalty(TSide Side, double Amount);
   void TakeBackPenalty(TSide Side, double Amount);
 
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
   TMatchViews FViews;
   // The first view: it hears every change before the windows draw it.
   TMatchStatePublisher FPublisher{*this};
@@ -171,7 +171,7 @@ class TMatch {
   std::unique_ptr<TSysJoySticks> FJoySticks;
   // The judges' presses on their pads, one source of the vote check's.
   std::unique_ptr<TGamepadInput> FGamepadInput;
-  std::unique_ptr<TDorvaneMgr> FScoreMgr;
+  std::unique_ptr<TScoreKeeper> FScoreMgr;
   std::unique_ptr<TRoundFlow> FRoundFlow;
   std::unique_ptr<TElectronicScoring> FElectronicScoring;
   // Pads plugged in and out; a judge seated later gets the match's lights.

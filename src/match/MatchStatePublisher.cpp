@@ -9,7 +9,7 @@
 #include "clock/TimerThread.h"
 #include "input/JudgeSlots.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/ShownScore.h"
 #include "model/StringFn.h"
@@ -56,7 +56,7 @@ const QString& UpdateReadyText() {
 }  // namespace
 
 TMatchStatePublisher::TMatchStatePublisher(TMatch& Match) : FMatch(Match) {
-  const TTKDConfig& Config = Match.Config();
+  const TSettings& Config = Match.Config();
   FRedName = Config.RedPlayer;
   FBlueName = Config.BluePlayer;
   FDivision = Config.Division;
@@ -118,8 +118,8 @@ bool TMatchStatePublisher::ClockSettled() const {
 }
 
 TSideState TMatchStatePublisher::SideState(TSide Side) const {
-  const TDorvaneMgr& Mgr = FMatch.ScoreMgr();
-  const TTKDConfig& Config = FMatch.Config();
+  const TScoreKeeper& Mgr = FMatch.ScoreMgr();
+  const TSettings& Config = FMatch.Config();
   const bool Red = Side == TSide::Red;
   TSideState Result;
   Result.Name = Red ? FRedName : FBlueName;
@@ -142,7 +142,7 @@ TSideState TMatchStatePublisher::SideState(TSide Side) const {
 QString TMatchStatePublisher::StateLine() const {
   QString Line = FRoundStateText;
   if (Line.isEmpty()) {
-    const TTKDConfig& Config = FMatch.Config();
+    const TSettings& Config = FMatch.Config();
     const bool Electronic = Config.UseElectronicScoring && FMatch.GamepadsLookedFor();
     Line = MissingJudgesText(JudgePadStatuses(FMatch.Judges(), Config.NumButtons), Electronic,
                              Config.NumButtons);
@@ -154,9 +154,9 @@ QString TMatchStatePublisher::StateLine() const {
 }
 
 TMatchState TMatchStatePublisher::Current() const {
-  const TDorvaneMgr& Mgr = FMatch.ScoreMgr();
+  const TScoreKeeper& Mgr = FMatch.ScoreMgr();
   const TRoundFlow& Flow = FMatch.RoundFlow();
-  const TTKDConfig& Config = FMatch.Config();
+  const TSettings& Config = FMatch.Config();
   TMatchState Result;
   Result.Division = FDivision;
   Result.Red = SideState(TSide::Red);
@@ -247,9 +247,9 @@ void TMatchStatePublisher::HideWinner() {
 
 void TMatchStatePublisher::ShowRoundsWon(int32_t, int32_t) { Changed(); }
 void TMatchStatePublisher::ShowRound(int32_t, bool) { Changed(); }
-void TMatchStatePublisher::ShowScore(TSide, const TDorvaneMgr&) { Changed(); }
-void TMatchStatePublisher::ShowPenalty(TSide, const TDorvaneMgr&) { Changed(); }
-void TMatchStatePublisher::ShowAllScores(const TDorvaneMgr&) { Changed(); }
+void TMatchStatePublisher::ShowScore(TSide, const TScoreKeeper&) { Changed(); }
+void TMatchStatePublisher::ShowPenalty(TSide, const TScoreKeeper&) { Changed(); }
+void TMatchStatePublisher::ShowAllScores(const TScoreKeeper&) { Changed(); }
 
 void TMatchStatePublisher::ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) {
   if (Judge < 0 || Judge >= static_cast<int32_t>(FLights.size())) return;

@@ -41,15 +41,14 @@ class TMatchStatePublisher final : public TMatchView {
   void SetPauseButtonCaption(const QString&) override {}
   void SetInjuryButtonCaption(const QString&) override {}
   void ShowClockExists(bool) override;
-  void SetRoundField(int) override {}
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;
   void ShowRoundsWon(int32_t RedRounds, int32_t BlueRounds) override;
   void ShowError(const QString&) override {}
   void ShowRound(int32_t Round, bool SuddenDeathRound) override;
-  void ShowScore(TSide Side, const TDorvaneMgr&) override;
-  void ShowPenalty(TSide Side, const TDorvaneMgr&) override;
-  void ShowAllScores(const TDorvaneMgr&) override;
+  void ShowScore(TSide Side, const TScoreKeeper&) override;
+  void ShowPenalty(TSide Side, const TScoreKeeper&) override;
+  void ShowAllScores(const TScoreKeeper&) override;
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) override;
   void ShowPlayers(const QString& RedName, const QString& BlueName,
                    const QString& Division) override;

@@ -6,7 +6,7 @@
 #include "clock/BoardView.h"
 #include "model/Side.h"
 
-class TDorvaneMgr;
+class TScoreKeeper;
 
 // What a view of the live match shows: the clock's and the winner rules'
 // changes (TBoardView) and the score manager's. The audience board
@@ -16,10 +16,10 @@ class TMatchView : public TBoardView {
   // The round number; SuddenDeathRound when it lies past the configured rounds.
   virtual void ShowRound(int32_t Round, bool SuddenDeathRound) = 0;
   // One side's score or penalties changed: redraw what depends on them.
-  virtual void ShowScore(TSide Side, const TDorvaneMgr& ScoreMgr) = 0;
-  virtual void ShowPenalty(TSide Side, const TDorvaneMgr& ScoreMgr) = 0;
+  virtual void ShowScore(TSide Side, const TScoreKeeper& ScoreMgr) = 0;
+  virtual void ShowPenalty(TSide Side, const TScoreKeeper& ScoreMgr) = 0;
   // Every score and penalty at once, after a reset.
-  virtual void ShowAllScores(const TDorvaneMgr& ScoreMgr) = 0;
+  virtual void ShowAllScores(const TScoreKeeper& ScoreMgr) = 0;
   // Judge n's light of Side (Judge n - 1, from 0 to 3) changed its colour.
   virtual void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) = 0;
   // The players' names and the division of a new game.

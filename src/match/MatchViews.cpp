@@ -39,9 +39,6 @@ void TMatchViews::SetInjuryButtonCaption(const QString& Caption) {
 void TMatchViews::ShowClockExists(bool ClockExists) {
   ForEach([&](TMatchView& View) { View.ShowClockExists(ClockExists); });
 }
-void TMatchViews::SetRoundField(int Round) {
-  ForEach([&](TMatchView& View) { View.SetRoundField(Round); });
-}
 
 void TMatchViews::ShowWinner(TSide Winner, bool Lit) {
   ForEach([&](TMatchView& View) { View.ShowWinner(Winner, Lit); });

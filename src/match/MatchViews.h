@@ -21,7 +21,6 @@ class TMatchViews : public TBoardView {
   void SetPauseButtonCaption(const QString& Caption) override;
   void SetInjuryButtonCaption(const QString& Caption) override;
   void ShowClockExists(bool ClockExists) override;
-  void SetRoundField(int Round) override;
   void ShowWinner(TSide Winner, bool Lit) override;
   void HideWinner() override;
   void ShowRoundsWon(int32_t RedRounds, int32_t BlueRounds) override;

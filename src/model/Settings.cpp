@@ -12,7 +12,7 @@ namespace {
 QString ConfigSection() { return QStringLiteral("Config"); }
 }  // namespace
 
-void TTKDConfig::LoadConfig() {
+void TSettings::LoadConfig() {
   const std::span<const TSettingDef> Defs = SettingDefs();
   std::vector<QString> Keys;
   Keys.reserve(Defs.size());
@@ -32,7 +32,7 @@ void TTKDConfig::LoadConfig() {
   }
 }
 
-void TTKDConfig::SaveConfig() const {
+void TSettings::SaveConfig() const {
   std::vector<TProfileText::TEntry> Entries;
   for (const TSettingDef& Def : SettingDefs()) {
     Entries.emplace_back(QLatin1String(Def.Key), SettingText(*this, Def));

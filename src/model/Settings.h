@@ -9,7 +9,7 @@
 // [Config] of Dorvane.INI. main() owns the program's one record, loads it
 // before any window exists and passes it to what reads it; only the two
 // configuration dialogs change and save it.
-class TTKDConfig {
+class TSettings {
  public:
   double RoundTime = 0;
   double CoachTime = 0;

@@ -9,7 +9,7 @@
 namespace {
 
 using K = TSettingKind;
-using C = TTKDConfig;
+using C = TSettings;
 
 constexpr TSettingRange AnyInt32{};
 constexpr TSettingRange Count{0};
@@ -80,8 +80,8 @@ void AddVoteButtonDefs(std::vector<TSettingDef>& Defs, bool BestOfThreeOnly) {
   for (size_t Index = 0; Index < VoteButtons.size(); ++Index) {
     const TVoteButtonDef& Button = VoteButtons[Index];
     if ((Button.Points > ClassicMaxVotePoints) != BestOfThreeOnly) continue;
-    Defs.push_back({Button.Key, TVoteButtonField{Index}, K::Integer,
-                    double(Button.DefaultNumber), "", Count});
+    Defs.push_back(
+        {Button.Key, TVoteButtonField{Index}, K::Integer, double(Button.DefaultNumber), "", Count});
   }
 }
 
@@ -95,17 +95,17 @@ std::vector<TSettingDef> AllDefs() {
 
 // The field a member names, or a vote button's number.
 template <class TMember>
-auto& FieldOf(TTKDConfig& Config, TMember Member) {
+auto& FieldOf(TSettings& Config, TMember Member) {
   return Config.*Member;
 }
 template <class TMember>
-const auto& FieldOf(const TTKDConfig& Config, TMember Member) {
+const auto& FieldOf(const TSettings& Config, TMember Member) {
   return Config.*Member;
 }
-int32_t& FieldOf(TTKDConfig& Config, TVoteButtonField Field) {
+int32_t& FieldOf(TSettings& Config, TVoteButtonField Field) {
   return Config.VoteButtonNumbers[Field.Index];
 }
-const int32_t& FieldOf(const TTKDConfig& Config, TVoteButtonField Field) {
+const int32_t& FieldOf(const TSettings& Config, TVoteButtonField Field) {
   return Config.VoteButtonNumbers[Field.Index];
 }
 
@@ -124,7 +124,7 @@ std::span<const TSettingDef> SettingDefs() {
   return All;
 }
 
-double SettingValue(const TTKDConfig& Config, const TSettingDef& Def) {
+double SettingValue(const TSettings& Config, const TSettingDef& Def) {
   return std::visit(
       [&Config](auto Member) -> double {
         const auto& Value = FieldOf(Config, Member);
@@ -146,8 +146,8 @@ const TSettingDef& SettingDefOf(const TSettingField& Field) {
                        [&Field](const TSettingDef& Def) { return Def.Field == Field; });
 }
 
-QString SettingText(const TTKDConfig& Config, const TSettingDef& Def) {
-  if (const auto* Text = std::get_if<QString TTKDConfig::*>(&Def.Field)) return Config.**Text;
+QString SettingText(const TSettings& Config, const TSettingDef& Def) {
+  if (const auto* Text = std::get_if<QString TSettings::*>(&Def.Field)) return Config.**Text;
   const double Value = SettingValue(Config, Def);
   if (Def.Kind == K::Float) return FormatFloatText(Value);
   return QString::number(int32_t(Value));
@@ -168,7 +168,7 @@ std::optional<double> SettingNumber(const TSettingDef& Def, const QString& Text)
   return Value;
 }
 
-void SetSettingNumber(TTKDConfig& Config, const TSettingDef& Def, double Value) {
+void SetSettingNumber(TSettings& Config, const TSettingDef& Def, double Value) {
   std::visit(
       [&Config, Value](auto Member) {
         auto& Field = FieldOf(Config, Member);
@@ -186,6 +186,6 @@ void SetSettingNumber(TTKDConfig& Config, const TSettingDef& Def, double Value) 
       Def.Field);
 }
 
-void SetSettingText(TTKDConfig& Config, const TSettingDef& Def, const QString& Text) {
-  if (const auto* Member = std::get_if<QString TTKDConfig::*>(&Def.Field)) Config.** Member = Text;
+void SetSettingText(TSettings& Config, const TSettingDef& Def, const QString& Text) {
+  if (const auto* Member = std::get_if<QString TSettings::*>(&Def.Field)) Config.** Member = Text;
 }

@@ -9,20 +9,20 @@
 #include "model/Settings.h"
 
 // The one list of the settings in section [Config]: where each lives in
-// TTKDConfig, how it is stored, its default and the values it may take.
+// TSettings, how it is stored, its default and the values it may take.
 // Loading, saving and the configuration dialog are all driven from it.
 
 enum class TSettingKind { Text, Flag, Float, Integer, Colour };
 
-// A vote button's pad number: VoteButtonNumbers[Index] of TTKDConfig.
+// A vote button's pad number: VoteButtonNumbers[Index] of TSettings.
 struct TVoteButtonField {
   size_t Index;
   bool operator==(const TVoteButtonField&) const = default;
 };
 
 using TSettingField =
-    std::variant<double TTKDConfig::*, int32_t TTKDConfig::*, bool TTKDConfig::*,
-                 std::atomic<bool> TTKDConfig::*, QString TTKDConfig::*, TVoteButtonField>;
+    std::variant<double TSettings::*, int32_t TSettings::*, bool TSettings::*,
+                 std::atomic<bool> TSettings::*, QString TSettings::*, TVoteButtonField>;
 
 // The values a number may take; out of range reads like no number at all.
 struct TSettingRange {
@@ -50,14 +50,14 @@ struct TSettingDef {
 // the keys in a new file.
 std::span<const TSettingDef> SettingDefs();
 
-// The definition of Field; every field of TTKDConfig has one.
+// The definition of Field; every field of TSettings has one.
 const TSettingDef& SettingDefOf(const TSettingField& Field);
 
 // A number, flag (1 or 0) or colour setting's value; 0 for text.
-double SettingValue(const TTKDConfig& Config, const TSettingDef& Def);
+double SettingValue(const TSettings& Config, const TSettingDef& Def);
 
 // A setting's value as the file stores it ("180", "1", "16777215").
-QString SettingText(const TTKDConfig& Config, const TSettingDef& Def);
+QString SettingText(const TSettings& Config, const TSettingDef& Def);
 
 // Text read by the rules of Def's kind (a float, or a whole number for the
 // others); nullopt when it does not read.
@@ -66,5 +66,5 @@ std::optional<double> ParseSettingNumber(const TSettingDef& Def, const QString& 
 std::optional<double> SettingNumber(const TSettingDef& Def, const QString& Text);
 
 // Sets the field from a number (a flag is on for any value but 0).
-void SetSettingNumber(TTKDConfig& Config, const TSettingDef& Def, double Value);
-void SetSettingText(TTKDConfig& Config, const TSettingDef& Def, const QString& Text);
+void SetSettingNumber(TSettings& Config, const TSettingDef& Def, double Value);
+void SetSettingText(TSettings& Config, const TSettingDef& Def, const QString& Text);

@@ -6,7 +6,7 @@
 
 #include "model/InputKinds.h"
 
-class TTKDConfig;
+class TSettings;
 
 // The match record file: Data/<SaveFileName>.txt beside the program, one
 // line appended at a time (opened, written whole, closed). Lines the file
@@ -23,7 +23,7 @@ QString RecordFileName(const QString& SaveFileName);
 // The match's record file, as the settings name it and switch it on.
 class TMatchRecords {
  public:
-  explicit TMatchRecords(const TTKDConfig& Config) : FConfig(Config) {}
+  explicit TMatchRecords(const TSettings& Config) : FConfig(Config) {}
 
   // Full path of the record file under Data/ beside the program; empty when
   // SaveFileName names no file.
@@ -55,7 +55,7 @@ class TMatchRecords {
   void WriteWaitingLines() const;
   void SetWriteState(TWriteState State) const;
 
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
   mutable TWriteState FWriteState = TWriteState::NoneYet;
   // Oldest first; written before any newer line.
   mutable QStringList FWaiting;

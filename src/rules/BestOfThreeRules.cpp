@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/Logging.h"
 #include "rules/RulesHost.h"
@@ -14,7 +14,7 @@ int32_t GamJeoms(double PenaltyTotal) {
   return static_cast<int32_t>(std::trunc(PenaltyTotal + 0.1));
 }
 
-TRoundScores RoundScores(const TDorvaneMgr& ScoreMgr) {
+TRoundScores RoundScores(const TScoreKeeper& ScoreMgr) {
   return {ScoreMgr.RedScore(), ScoreMgr.BlueScore(), GamJeoms(ScoreMgr.RedPenalty()),
           GamJeoms(ScoreMgr.BluePenalty())};
 }
@@ -23,7 +23,7 @@ TRoundScores RoundScores(const TDorvaneMgr& ScoreMgr) {
 
 QString TBestOfThreeRules::Name() const { return QStringLiteral("BestOfThree"); }
 
-int32_t TBestOfThreeRules::RoundCount(const TTKDConfig&) const { return TBestOfThree::MaxRounds; }
+int32_t TBestOfThreeRules::RoundCount(const TSettings&) const { return TBestOfThree::MaxRounds; }
 
 int32_t TBestOfThreeRules::MaxVotePoints() const { return TBestOfThree::MaxTechniquePoints; }
 
@@ -92,7 +92,7 @@ void TBestOfThreeRules::ResumeRounds(TRulesHost& Host,
 void TBestOfThreeRules::CheckRoundLimits(TRulesHost& Host) {
   const TBestOfThree& Rounds = Host.Rounds();
   if (Rounds.RoundDecided() || Rounds.MatchWinner() != TWinner::None) return;
-  const TTKDConfig& Config = Host.Config();
+  const TSettings& Config = Host.Config();
   const TRoundResult Result = TBestOfThree::CheckLimits(
       RoundScores(Host.ScoreMgr()),
       {.PointGap = Config.RoundPointGap, .GamJeomLimit = Config.GamJeomLimit});

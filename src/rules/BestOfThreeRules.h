@@ -9,10 +9,10 @@
 class TBestOfThreeRules final : public TRuleSet {
  public:
   QString Name() const override;
-  int32_t RoundCount(const TTKDConfig& Config) const override;
-  bool SuddenDeath(const TTKDConfig&) const override { return false; }
-  bool PenaltyIncrement(const TTKDConfig&) const override { return true; }
-  bool ShowPenaltyTotal(const TTKDConfig&) const override { return true; }
+  int32_t RoundCount(const TSettings& Config) const override;
+  bool SuddenDeath(const TSettings&) const override { return false; }
+  bool PenaltyIncrement(const TSettings&) const override { return true; }
+  bool ShowPenaltyTotal(const TSettings&) const override { return true; }
   bool HalfPenalties() const override { return false; }
   bool ScoresEachRound() const override { return true; }
   int32_t MaxVotePoints() const override;

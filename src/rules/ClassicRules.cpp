@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/VoteButtons.h"
 #include "rules/MatchTotals.h"
@@ -11,15 +11,15 @@
 
 QString TClassicRules::Name() const { return QStringLiteral("Classic"); }
 
-int32_t TClassicRules::RoundCount(const TTKDConfig& Config) const { return Config.Rounds; }
+int32_t TClassicRules::RoundCount(const TSettings& Config) const { return Config.Rounds; }
 
-bool TClassicRules::SuddenDeath(const TTKDConfig& Config) const { return Config.UseSuddenDeath; }
+bool TClassicRules::SuddenDeath(const TSettings& Config) const { return Config.UseSuddenDeath; }
 
-bool TClassicRules::PenaltyIncrement(const TTKDConfig& Config) const {
+bool TClassicRules::PenaltyIncrement(const TSettings& Config) const {
   return Config.UsePenaltyIncrement;
 }
 
-bool TClassicRules::ShowPenaltyTotal(const TTKDConfig& Config) const {
+bool TClassicRules::ShowPenaltyTotal(const TSettings& Config) const {
   return Config.ShowTotalPenalty;
 }
 
@@ -73,7 +73,7 @@ void TClassicRules::ResumeRounds(TRulesHost& Host, const std::vector<TBestOfThre
 }
 
 void TClassicRules::CheckDisqualification(TRulesHost& Host) {
-  TDorvaneMgr& ScoreMgr = Host.ScoreMgr();
+  TScoreKeeper& ScoreMgr = Host.ScoreMgr();
   const double Limit = Host.Config().DisqualifyPenalty;
   if (IsDisqualified(ScoreMgr.BluePenalty(), Limit)) {
     Host.StopClock();
@@ -88,7 +88,7 @@ void TClassicRules::CheckDisqualification(TRulesHost& Host) {
 }
 
 void TClassicRules::CheckPointGap(TRulesHost& Host) {
-  const TTKDConfig& Config = Host.Config();
+  const TSettings& Config = Host.Config();
   if (!Config.UsePointGap || Host.ScoreMgr().Winner() != TWinner::None) return;
   const TMatchScores Scores = TMatchScores::Read(Host.ScoreMgr());
   const double Gap = NetScore(Scores, true) - NetScore(Scores, false);
@@ -97,7 +97,7 @@ void TClassicRules::CheckPointGap(TRulesHost& Host) {
 }
 
 void TClassicRules::CheckPointCeiling(TRulesHost& Host) {
-  const TTKDConfig& Config = Host.Config();
+  const TSettings& Config = Host.Config();
   if (!Config.UsePointCeiling || Host.ScoreMgr().Winner() != TWinner::None) return;
   const TMatchScores Scores = TMatchScores::Read(Host.ScoreMgr());
   const double Red = NetScore(Scores, true);
@@ -118,7 +118,7 @@ void TClassicRules::DecideByLimit(TRulesHost& Host, TLimit Limit, TWinner Winner
 // Stops the sudden-death round at the first lead; the end of the run then
 // names the winner.
 void TClassicRules::CheckFirstToScore(TRulesHost& Host) {
-  const TTKDConfig& Config = Host.Config();
+  const TSettings& Config = Host.Config();
   if (!Config.UseSuddenDeath || !Config.FirstToScore || !Host.SuddenDeathActive()) return;
   if (!ScoresDiffer(TMatchScores::Read(Host.ScoreMgr()), true)) return;
   Host.StopClock();
@@ -126,7 +126,7 @@ void TClassicRules::CheckFirstToScore(TRulesHost& Host) {
 }
 
 void TClassicRules::CheckDisqualificationAtStop(TRulesHost& Host) {
-  TDorvaneMgr& ScoreMgr = Host.ScoreMgr();
+  TScoreKeeper& ScoreMgr = Host.ScoreMgr();
   const double Limit = Host.Config().DisqualifyPenalty;
   if (IsDisqualified(ScoreMgr.BluePenalty(), Limit)) {
     ScoreMgr.SetWinner(TWinner::Red);
@@ -137,8 +137,8 @@ void TClassicRules::CheckDisqualificationAtStop(TRulesHost& Host) {
 
 // The next round, the winner decision or the sudden-death round.
 void TClassicRules::MoveMatchOn(TRulesHost& Host) {
-  const TTKDConfig& Config = Host.Config();
-  TDorvaneMgr& ScoreMgr = Host.ScoreMgr();
+  const TSettings& Config = Host.Config();
+  TScoreKeeper& ScoreMgr = Host.ScoreMgr();
   if (ScoreMgr.Round() < Config.Rounds && ScoreMgr.Winner() == TWinner::None) {
     Host.NextRound();
     return;

@@ -9,10 +9,10 @@
 class TClassicRules final : public TRuleSet {
  public:
   QString Name() const override;
-  int32_t RoundCount(const TTKDConfig& Config) const override;
-  bool SuddenDeath(const TTKDConfig& Config) const override;
-  bool PenaltyIncrement(const TTKDConfig& Config) const override;
-  bool ShowPenaltyTotal(const TTKDConfig& Config) const override;
+  int32_t RoundCount(const TSettings& Config) const override;
+  bool SuddenDeath(const TSettings& Config) const override;
+  bool PenaltyIncrement(const TSettings& Config) const override;
+  bool ShowPenaltyTotal(const TSettings& Config) const override;
   bool HalfPenalties() const override { return true; }
   bool ScoresEachRound() const override { return false; }
   int32_t MaxVotePoints() const override;

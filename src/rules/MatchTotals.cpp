@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
-TMatchScores TMatchScores::Read(const TDorvaneMgr& ScoreMgr) {
+TMatchScores TMatchScores::Read(const TScoreKeeper& ScoreMgr) {
   TMatchScores Scores;
   Scores.Red = ScoreMgr.RedScore();
   Scores.Blue = ScoreMgr.BlueScore();

@@ -4,7 +4,7 @@
 
 #include "model/Winner.h"
 
-class TDorvaneMgr;
+class TScoreKeeper;
 
 // The four values the winner rules and the clock compare. A side's penalties
 // count for the other side in every total.
@@ -15,7 +15,7 @@ struct TMatchScores {
   double BluePenalty = 0;
 
   // Read one by one through the manager's getters, each under its lock.
-  static TMatchScores Read(const TDorvaneMgr& ScoreMgr);
+  static TMatchScores Read(const TScoreKeeper& ScoreMgr);
 };
 
 // The totals are whole numbers kept in doubles: trunc of any finite value is

@@ -1,6 +1,6 @@
 #include "rules/RuleSet.h"
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "rules/BestOfThreeRules.h"
 #include "rules/ClassicRules.h"
@@ -19,7 +19,7 @@ void TRuleSet::ApplyPenaltyCounting(TRulesHost& Host) const {
   Host.ScoreMgr().SetShowPenaltyTotal(ShowPenaltyTotal(Host.Config()));
 }
 
-const TRuleSet& RuleSetOf(const TTKDConfig& Config) {
+const TRuleSet& RuleSetOf(const TSettings& Config) {
   const QString Name = Config.Rules.trimmed();
   for (const TRuleSet* Rules : RuleSets) {
     if (Name.compare(Rules->Name(), Qt::CaseInsensitive) == 0) return *Rules;

@@ -10,7 +10,7 @@
 #include "model/Side.h"
 
 class TRulesHost;
-class TTKDConfig;
+class TSettings;
 
 // The scoring rules a match is kept by: what a technique, a penalty, a
 // round's end and a match's end mean. One object per rule set, without
@@ -22,13 +22,13 @@ class TRuleSet {
 
   // ---- What the rest of the program needs to know ----
   // The rounds of a match.
-  virtual int32_t RoundCount(const TTKDConfig& Config) const = 0;
+  virtual int32_t RoundCount(const TSettings& Config) const = 0;
   // A sudden-death round follows a tied last round.
-  virtual bool SuddenDeath(const TTKDConfig& Config) const = 0;
+  virtual bool SuddenDeath(const TSettings& Config) const = 0;
   // A started round counts a side's whole penalties in the opponent's score.
-  virtual bool PenaltyIncrement(const TTKDConfig& Config) const = 0;
+  virtual bool PenaltyIncrement(const TSettings& Config) const = 0;
   // The board shows a side's penalty total.
-  virtual bool ShowPenaltyTotal(const TTKDConfig& Config) const = 0;
+  virtual bool ShowPenaltyTotal(const TSettings& Config) const = 0;
   // Half penalties (warnings) exist.
   virtual bool HalfPenalties() const = 0;
   // Each round is scored on its own: the rounds won are shown, and a round's
@@ -74,6 +74,6 @@ class TRuleSet {
 
 // The rule set the [Config] key Rules names; any other text reads as the
 // classic rules.
-const TRuleSet& RuleSetOf(const TTKDConfig& Config);
+const TRuleSet& RuleSetOf(const TSettings& Config);
 // The names of every rule set, the classic rules first.
 QStringList RuleSetNames();

@@ -6,8 +6,8 @@
 #include "model/Side.h"
 
 class TBestOfThree;
-class TDorvaneMgr;
-class TTKDConfig;
+class TScoreKeeper;
+class TSettings;
 struct TRoundResult;
 
 // A limit that decided the match before its time was up.
@@ -17,8 +17,8 @@ enum class TLimit : uint8_t { PointGap, PointCeiling };
 // board and the record lines and carries out what the rules decide.
 class TRulesHost {
  public:
-  virtual TDorvaneMgr& ScoreMgr() = 0;
-  virtual const TTKDConfig& Config() const = 0;
+  virtual TScoreKeeper& ScoreMgr() = 0;
+  virtual const TSettings& Config() const = 0;
   // The techniques of the round under way and the rounds decided so far.
   virtual TBestOfThree& Rounds() = 0;
 

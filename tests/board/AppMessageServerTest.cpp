@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/AppMessageServer.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "platform/LocalSocketServer.h"
 #include "support/core/FileLimitScope.h"
 #include "support/core/LocalSockets.h"

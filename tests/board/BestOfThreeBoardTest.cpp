@@ -6,7 +6,7 @@
 
 #include "board/MatchFeed.h"
 #include "clock/RoundFlow.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/core/RunUntil.h"
 #include "support/ui/BoardFixture.h"
 #include "widgets/BoardShapes.h"

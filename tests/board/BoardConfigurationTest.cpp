@@ -6,17 +6,17 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialogs/TKDConfig.h"
-#include "model/ScoreManager.h"
+#include "dialogs/ConfigDialog.h"
+#include "model/ScoreKeeper.h"
 #include "platform/ProgramDir.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {
 
 // Answers the configuration dialog once it is modal: Edit changes it, then OK.
-void AnswerConfiguration(const std::function<void(TfrmTKDConfig&)>& Edit) {
+void AnswerConfiguration(const std::function<void(TConfigDialog&)>& Edit) {
   QTimer::singleShot(0, [Edit] {
-    auto* Dialog = qobject_cast<TfrmTKDConfig*>(QApplication::activeModalWidget());
+    auto* Dialog = qobject_cast<TConfigDialog*>(QApplication::activeModalWidget());
     if (!Dialog) {
       ADD_FAILURE() << "the configuration dialog is not showing";
       return;
@@ -30,7 +30,7 @@ class BoardConfigurationTest : public TBoardFixture {};
 
 TEST_F(BoardConfigurationTest, ConfirmedSettingsReachTheBoardAndTheFile) {
   Board().ScoreMgr().SetWinner(TWinner::Red);
-  AnswerConfiguration([](TfrmTKDConfig& Dialog) {
+  AnswerConfiguration([](TConfigDialog& Dialog) {
     Dialog.SetRowText(TConfigRow::RedPlayer, QStringLiteral("Kim"));
     Dialog.SetRowText(TConfigRow::Division, QStringLiteral("-68 kg"));
     Dialog.SetRowText(TConfigRow::RoundTime, QStringLiteral("90"));
@@ -55,7 +55,7 @@ TEST_F(BoardConfigurationTest, ConfirmedSettingsReachTheBoardAndTheFile) {
 TEST_F(BoardConfigurationTest, ABadRowIsShownAndNothingIsApplied) {
   const QString ClockBefore = Text("lblCountDown");
   QTimer::singleShot(0, [] {
-    auto* Dialog = qobject_cast<TfrmTKDConfig*>(QApplication::activeModalWidget());
+    auto* Dialog = qobject_cast<TConfigDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(Dialog) << "the configuration dialog is not showing";
     Dialog->SetRowText(TConfigRow::RoundTime, QStringLiteral("abc"));
     Dialog->btnOK->click();

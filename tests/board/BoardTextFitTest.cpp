@@ -14,7 +14,7 @@
 #include "board/ButtonColors.h"
 #include "board/FormResizer.h"
 #include "board/TextFit.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 #include "widgets/BoardFont.h"
 
@@ -116,7 +116,7 @@ TEST_P(BoardTextFitTest, EveryTextInsideItsBoxAndClearOfTheOthers) {
   Window.ShowPlayers(Given(Content.RedName, "lblRedPlayerName"),
                      Given(Content.BlueName, "lblBluePlayerName"),
                      Given(Content.Division, "lblDivision"));
-  TDorvaneMgr& Mgr = Window.ScoreMgr();
+  TScoreKeeper& Mgr = Window.ScoreMgr();
   Mgr.SetRedScore(Content.RedScore);
   Mgr.SetBlueScore(Content.BlueScore);
   Mgr.SetRedPenalty(Content.Penalty);
@@ -272,7 +272,7 @@ TEST_F(TBoardFixture, TextsThatFitKeepTheLayoutsCentre) {
       {{1920, 1080}, "lblBlueScore", 888, 1490}, {{1280, 1024}, "lblBlueScore", 7, 0},
       {{1280, 1024}, "lblRedPenalty", 3, 0},     {{800, 600}, "lblBluePenalty", 0, 0},
   };
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   for (const auto& Case : Cases) {
     const QString Name = QLatin1String(Case.Name);
     SCOPED_TRACE(Name.toStdString() + " " + std::to_string(Case.Score) + " at " +

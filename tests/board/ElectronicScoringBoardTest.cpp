@@ -10,7 +10,7 @@
 #include "input/Judges.h"
 #include "match/Match.h"
 #include "model/BoardLight.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "platform/TimeSource.h"
 #include "support/core/VirtualGamepads.h"
 #include "support/core/VoteButtonOf.h"

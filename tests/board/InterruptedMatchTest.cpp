@@ -12,7 +12,7 @@
 #include "board/InterruptedMatch.h"
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "platform/ProgramDir.h"
 #include "support/ui/BoardFixture.h"
 
@@ -279,7 +279,7 @@ TEST_F(JournalChild, RunsOnlyInsideTheKillTest) {
     // The resumed clock tells the board its state once its thread runs.
     QTest::qWaitFor([this] { return !Text("lblRoundState").isEmpty(); }, 5000);
     Report(QStringLiteral("question ") + FBoxes.LastMessage().Text);
-    TDorvaneMgr& Mgr = Match.ScoreMgr();
+    TScoreKeeper& Mgr = Match.ScoreMgr();
     Report(QStringLiteral("scores %1 %2 %3 %4")
                .arg(Mgr.RedScore())
                .arg(Mgr.BlueScore())

@@ -10,7 +10,7 @@
 
 #include "board/NewPlayers.h"
 #include "clock/RoundFlow.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramDir.h"
 #include "support/ui/BoardFixture.h"

@@ -14,7 +14,7 @@
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
 #include "input/Judges.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "platform/TimeSource.h"
 #include "support/core/VirtualGamepads.h"
 #include "support/ui/BoardFixture.h"
@@ -135,7 +135,7 @@ TEST_P(CommandsInBothWindows, ChangeTheMatchTheSameWay) {
   QWidget& Window = InConsole ? static_cast<QWidget&>(Console()) : Board();
   Console();  // the console is up either way: the board's keys stay active
   for (const TKey& Key : Case.Keys) PressIn(Window, Key.Key, Key.Modifiers);
-  TDorvaneMgr& Mgr = Match().ScoreMgr();
+  TScoreKeeper& Mgr = Match().ScoreMgr();
   const TRoundFlow::TClockReading Clock = Match().RoundFlow().ClockReading();
   const TMatchState State{Mgr.RedScore(),      Mgr.RedPenalty(),
                           Mgr.BlueScore(),     Mgr.BluePenalty(),

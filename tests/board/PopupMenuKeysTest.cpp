@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "board/FormResizer.h"
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {
@@ -37,7 +37,7 @@ class DisplayModeTest : public TBoardFixture, public testing::WithParamInterface
 
 TEST_P(DisplayModeTest, ScoresCountsAndMarkers) {
   const TModeCase& Case = GetParam();
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   Mgr.SetPenaltyIncrement(Case.PenaltyIncrement);
   Mgr.SetShowPenaltyTotal(Case.ShowPenaltyTotal);
   Mgr.SetRedScore(2);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DisplayModeTest, testing::ValuesIn(ModeCases),
                          });
 
 TEST_F(TBoardFixture, PenaltyIncrementShowsTheOpponentsWholePenaltyOnly) {
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   Mgr.SetPenaltyIncrement(true);
   PressKey(Qt::Key_F7);  // a blue warning alone
   EXPECT_EQ(Text("lblRedScore"), QStringLiteral("0"));
@@ -92,7 +92,7 @@ TEST_F(TBoardFixture, HalfPenaltyMarkerFollowsTheTotal) {
 }
 
 TEST_F(TBoardFixture, SuddenDeathPictureShowsAboveTheLastRound) {
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   Mgr.SetRound(4);
   EXPECT_EQ(Text("lblRound"), QStringLiteral("4"));
   EXPECT_TRUE(Visible("imgSuddenDeath"));
@@ -206,7 +206,8 @@ TEST_F(TBoardFixture, AMenuMadeLateShowsTheMatchAsItStands) {
   EXPECT_TRUE(Entries[4]->isEnabled()) << "Stop";
   EXPECT_TRUE(Entries[8]->isChecked()) << "Injury, running";
   EXPECT_EQ(EntryCaptions(Menu)[8], QStringLiteral("KYESHI"));
-  EXPECT_EQ(Menu->findChild<QLineEdit*>(QStringLiteral("mniSetRound"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(Menu->findChild<QLineEdit*>(QStringLiteral("mniSetRound"))->text(),
+            QStringLiteral("2"));
   // And follows it from there.
   PressKey(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Board().RoundFlow().ClockExists(); }, 10000));

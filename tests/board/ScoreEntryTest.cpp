@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {
@@ -77,10 +77,10 @@ class ScoreEntryTest : public TBoardFixture, public testing::WithParamInterface<
 
   // Counts the manager's score and penalty events, the board still drawing.
   int CountChangeEvents() {
-    TDorvaneMgr& Mgr = Board().ScoreMgr();
-    for (TDorvaneMgr::TMgrEvent* Event : {&Mgr.OnRedScoreChange, &Mgr.OnRedPenaltyChange,
-                                          &Mgr.OnBlueScoreChange, &Mgr.OnBluePenaltyChange}) {
-      *Event = [this, Drawn = *Event](TDorvaneMgr& Sender) {
+    TScoreKeeper& Mgr = Board().ScoreMgr();
+    for (TScoreKeeper::TMgrEvent* Event : {&Mgr.OnRedScoreChange, &Mgr.OnRedPenaltyChange,
+                                           &Mgr.OnBlueScoreChange, &Mgr.OnBluePenaltyChange}) {
+      *Event = [this, Drawn = *Event](TScoreKeeper& Sender) {
         ++FEvents;
         Drawn(Sender);
       };
@@ -93,7 +93,7 @@ class ScoreEntryTest : public TBoardFixture, public testing::WithParamInterface<
 
 TEST_P(ScoreEntryTest, RecordsChangesAndPlaysItsCue) {
   const TEntryCase& Case = GetParam();
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   Mgr.SetRedScore(Case.RedScore);
   Mgr.SetRedPenalty(Case.RedPenalty);
   Mgr.SetBlueScore(Case.BlueScore);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ class WinnerDisplayTest : public TBoardFixture, public testing::WithParamInterfa
 TEST_P(WinnerDisplayTest, TheWinnerIsNamedAndBothScoresStayReadable) {
   FConfig.RedPlayer = QStringLiteral("Kim Tae-hun");
   FConfig.BluePlayer = QStringLiteral("Lee Dae-hoon");
-  TDorvaneMgr& Mgr = Board().ScoreMgr();
+  TScoreKeeper& Mgr = Board().ScoreMgr();
   Mgr.SetRedScore(7);
   Mgr.SetBlueScore(12);
   const TSide Winner = OpponentOf(GetParam().Retiring.back());

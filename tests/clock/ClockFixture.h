@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/TimeSource.h"
 #include "support/core/FakeTimeSource.h"
@@ -100,12 +100,12 @@ class ClockTest : public testing::Test {
     return -1;
   }
 
-  TTKDConfig Config;
+  TSettings Config;
   // The run counts the sudden-death round.
   // A resumed round: the round time counted before the interruption.
   double UsedRoundTime = 0;
   bool SuddenDeathActive = false;
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   TScriptedTime Time;
   std::unique_ptr<TTimerThread> Clock;
   std::vector<TTickRecord> Ticks;

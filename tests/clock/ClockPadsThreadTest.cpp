@@ -13,7 +13,7 @@
 #include "clock/TimerThread.h"
 #include "input/GamepadDevices.h"
 #include "input/PadPollReceiver.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/core/VirtualGamepads.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(ClockPadsThread, AClickReachesTheMainThreadWhileItLooksForNewPads) {
   TVirtualGamepads Pads(2, 12);
   TSysJoySticks JoySticks(SdlJoystickApi());
   ASSERT_EQ(JoySticks.Count(), 2);
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   TTimerThread Clock(Mgr,
                      TClockRun{.RoundTime = 60, .UseElectronicScoring = true, .Transiency = 10000});
   Clock.FJoySticks = &JoySticks;

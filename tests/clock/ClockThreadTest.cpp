@@ -63,8 +63,8 @@ class ClockThreadTest : public testing::Test {
     ASSERT_FALSE(TimedOut);
   }
 
-  TTKDConfig Config;
-  TDorvaneMgr Mgr;
+  TSettings Config;
+  TScoreKeeper Mgr;
   QThread* const Main = QThread::currentThread();
   std::unique_ptr<TTimerThread> Clock;
   QEventLoop FirstTick;
@@ -129,7 +129,8 @@ class TMarkCountingTime : public TFakeTimeSource {
  private:
   void SetLongAgo() {
     QFile File(FPath);
-    if (File.open(QIODevice::ReadOnly)) File.setFileTime(LongAgo, QFileDevice::FileModificationTime);
+    if (File.open(QIODevice::ReadOnly))
+      File.setFileTime(LongAgo, QFileDevice::FileModificationTime);
   }
   const QDateTime LongAgo = QDateTime::fromSecsSinceEpoch(1000000000, Qt::UTC);
   const QString FPath;
@@ -151,10 +152,9 @@ TEST_P(ClockAliveMarks, JournalMarkedAliveWhileTheRoundCounts) {
   TMarkCountingTime Time(Journal);
   TFakeTimeScope TimeScope(Time);
   const double StartMs = Time.MonotonicMs();
-  Clock = std::make_unique<TTimerThread>(
-      Mgr, TClockRun{.RoundTime = 2.0,
-                     .StartPaused = GetParam().StartPaused,
-                     .AliveMark = QFile::encodeName(Journal)});
+  Clock = std::make_unique<TTimerThread>(Mgr, TClockRun{.RoundTime = 2.0,
+                                                        .StartPaused = GetParam().StartPaused,
+                                                        .AliveMark = QFile::encodeName(Journal)});
   QEventLoop Ended;
   Clock->OnTerminate = [&](TTimerThread&) { Ended.quit(); };
   Clock->Start();

@@ -21,7 +21,7 @@ class MainThreadHandOffTest : public testing::Test {
 };
 
 TEST_F(MainThreadHandOffTest, ManyHandOffsSurviveStateWritesOnTheMainThread) {
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   // Not started: only its State is written, as the window's commands do.
   TTimerThread Clock(Mgr, TClockRun{.RoundTime = 1});
   int Announced = 0;

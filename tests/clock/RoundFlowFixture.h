@@ -20,7 +20,7 @@
 #include "clock/RoundFlow.h"
 #include "clock/TimerThread.h"
 #include "input/GamepadDevices.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/StringFn.h"
 #include "platform/MainThread.h"
@@ -43,7 +43,6 @@ struct TBoardState {
   QString PauseCaption;
   QString InjuryCaption;
   bool ClockCommandsShowClock = false;
-  int RoundField = 0;
   QString RedScoreText = QStringLiteral("0");
   QString BlueScoreText = QStringLiteral("0");
   // "red", "blue" or empty, and the phase of its blink.
@@ -96,10 +95,6 @@ class TFakeBoardView : public TBoardView {
   void ShowClockExists(bool ClockExists) override {
     Changed();
     Board.ClockCommandsShowClock = ClockExists;
-  }
-  void SetRoundField(int Round) override {
-    Changed();
-    Board.RoundField = Round;
   }
   // The window's redraw of a score figure.
   void SetScoreText(bool Red, const QString& Text) {
@@ -169,21 +164,21 @@ class RoundFlowTest : public testing::Test {
 
   // The window redraws a score and runs the rules after every change.
   void WireLikeTheWindow() {
-    Mgr.OnRedScoreChange = [this](TDorvaneMgr&) {
+    Mgr.OnRedScoreChange = [this](TScoreKeeper&) {
       View.SetScoreText(true, QString::number(Mgr.RedScore()));
       Flow->ScoreChanged();
     };
-    Mgr.OnBlueScoreChange = [this](TDorvaneMgr&) {
+    Mgr.OnBlueScoreChange = [this](TScoreKeeper&) {
       View.SetScoreText(false, QString::number(Mgr.BlueScore()));
       Flow->ScoreChanged();
     };
-    Mgr.OnRedPenaltyChange = [this](TDorvaneMgr&) { Flow->PenaltyChanged(); };
-    Mgr.OnBluePenaltyChange = [this](TDorvaneMgr&) { Flow->PenaltyChanged(); };
-    Mgr.OnScoresReset = [this](TDorvaneMgr&) {
+    Mgr.OnRedPenaltyChange = [this](TScoreKeeper&) { Flow->PenaltyChanged(); };
+    Mgr.OnBluePenaltyChange = [this](TScoreKeeper&) { Flow->PenaltyChanged(); };
+    Mgr.OnScoresReset = [this](TScoreKeeper&) {
       View.SetScoreText(true, QString::number(Mgr.RedScore()));
       View.SetScoreText(false, QString::number(Mgr.BlueScore()));
     };
-    Mgr.OnWinnerChange = [this](TDorvaneMgr&) { Flow->WinnerChanged(); };
+    Mgr.OnWinnerChange = [this](TScoreKeeper&) { Flow->WinnerChanged(); };
   }
 
   // Starts a round and turns the event loop until its end has been handled.
@@ -205,9 +200,9 @@ class RoundFlowTest : public testing::Test {
   TFakeBoardView View;
   TFakeSoundPlayer Sound;
   TFakeJoystickApi Pads;
-  TTKDConfig Config;
+  TSettings Config;
   TMatchRecords Records{Config};
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   std::unique_ptr<TSysJoySticks> JoySticks;
   std::unique_ptr<TRoundFlow> Flow;
 

@@ -47,7 +47,6 @@ TEST_F(RoundFlowTest, ThreeRoundsWithBreaksThenTheLeaderWins) {
     EXPECT_THAT(View.StateTexts, ElementsAre("", Between, "")) << "round " << Round;
     EXPECT_EQ(Mgr.Round(), Round + 1);
     EXPECT_EQ(View.Board.ClockText, "0:02");
-    EXPECT_EQ(View.Board.RoundField, Round + 1);
   }
   View.StateTexts.clear();
   PlayRound();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/TimerThread.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct TScoresCase {
 class ScoresDifferTest : public testing::TestWithParam<TScoresCase> {
  protected:
   TClockRun Run;
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
 };
 
 TEST_P(ScoresDifferTest, ComparesTotalsWithPenaltiesForTheOtherSide) {
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The exact comparison needs both the setting and the sudden-death round.
 TEST(ScoresDifferRule, ExactPointsOnlyInTheSuddenDeathRound) {
   TClockRun Run;
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   Mgr.SetRedScore(1);
   Mgr.SetRedPenalty(0.5);
   struct {

@@ -94,7 +94,7 @@ struct TLimitCase {
 // The match stands one point and one red penalty before the case, with the
 // rule off; then, with the rule on, the point and the penalty arrive in
 // either order.
-void ExpectWinnersInBothOrders(TDorvaneMgr& Mgr, bool& Rule, const TLimitCase& Case) {
+void ExpectWinnersInBothOrders(TScoreKeeper& Mgr, bool& Rule, const TLimitCase& Case) {
   for (const bool PenaltyFirst : {false, true}) {
     Rule = false;
     Mgr.SetRedPenalty(0);  // clears the winner of the last round
@@ -229,7 +229,7 @@ TEST_F(WinnerRulesTest, AStopBringsBackADisqualificationThatStartCleared) {
 
 struct TFirstToScoreCase {
   const char* Name;
-  std::function<void(TDorvaneMgr&)> Change;
+  std::function<void(TScoreKeeper&)> Change;
   bool Stops;
   TWinner Winner;
 };
@@ -255,9 +255,9 @@ TEST_P(FirstToScoreTest, TheFirstWholePointEndsTheSuddenDeathRound) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstToScoreTest,
     testing::Values(
-        TFirstToScoreCase{"RedPoint", [](TDorvaneMgr& Mgr) { Mgr.SetRedScore(1); }, true, Red},
-        TFirstToScoreCase{"BlueHalfPenalty", [](TDorvaneMgr& Mgr) { Mgr.SetBluePenalty(0.5); },
+        TFirstToScoreCase{"RedPoint", [](TScoreKeeper& Mgr) { Mgr.SetRedScore(1); }, true, Red},
+        TFirstToScoreCase{"BlueHalfPenalty", [](TScoreKeeper& Mgr) { Mgr.SetBluePenalty(0.5); },
                           false, None},
-        TFirstToScoreCase{"BlueWholePenalty", [](TDorvaneMgr& Mgr) { Mgr.SetBluePenalty(1); }, true,
-                          Red}),
+        TFirstToScoreCase{"BlueWholePenalty", [](TScoreKeeper& Mgr) { Mgr.SetBluePenalty(1); },
+                          true, Red}),
     [](const auto& Info) { return std::string(Info.param.Name); });

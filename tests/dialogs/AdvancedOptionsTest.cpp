@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "dialogs/AdvancedOptions.h"
+#include "dialogs/ConfigDialog.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/TKDConfig.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(AdvancedOptionsTest, OkStoresTheNameAsTypedAndSavesAtOnce) {
   EXPECT_TRUE(FConfig.SaveScores);
   EXPECT_FALSE(FConfig.SaveInput);
   EXPECT_EQ(FConfig.SaveFileName, "  finals 2024.log ");
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_TRUE(Saved.SaveScores);
   // A profile file keeps no blanks around a value.
@@ -46,7 +46,7 @@ TEST_F(AdvancedOptionsTest, SavesInputsWithAnEmptyName) {
 
   ASSERT_TRUE(ShowAdvancedOptions(FConfig));
   EXPECT_TRUE(FConfig.SaveInput);
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_TRUE(Saved.SaveInput);
   EXPECT_EQ(Saved.SaveFileName, "");
@@ -83,7 +83,7 @@ TEST_F(AdvancedOptionsTest, UnwritableFileIsReportedAndTheOptionsStayInMemory) {
 // dialog afterwards keeps them, and the file holds the configuration rows'
 // old values.
 TEST_F(AdvancedOptionsTest, SavedOptionsOutliveACancelledConfiguration) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     Dialog.SetRowText(TConfigRow::RoundTime, "99");
     WhenShown<TfrmAdvancedOptions>([](TfrmAdvancedOptions& Advanced) {
       Advanced.chkSaveScores->setChecked(true);
@@ -97,7 +97,7 @@ TEST_F(AdvancedOptionsTest, SavedOptionsOutliveACancelledConfiguration) {
   EXPECT_FALSE(ShowConfigDialog(FConfig));
   EXPECT_TRUE(FConfig.SaveScores);
   EXPECT_EQ(FConfig.RoundTime, 180);
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_TRUE(Saved.SaveScores);
   EXPECT_EQ(Saved.SaveFileName, "club");
@@ -107,7 +107,7 @@ TEST_F(AdvancedOptionsTest, SavedOptionsOutliveACancelledConfiguration) {
 TEST_F(AdvancedOptionsTest, WriteFailureIsShownWhileTheConfigurationStaysOpen) {
   MakeSettingsFileUnwritable();
   bool StillOpen = false;
-  WhenShown<TfrmTKDConfig>([&StillOpen](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([&StillOpen](TConfigDialog& Dialog) {
     WhenShown<TfrmAdvancedOptions>([](TfrmAdvancedOptions& Advanced) { Advanced.btnOK->click(); });
     Dialog.btnAdvanced->click();
     StillOpen = Dialog.isVisible();

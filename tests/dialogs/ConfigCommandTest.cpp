@@ -1,8 +1,8 @@
 #include <QPushButton>
 
 #include "dialogs/ConfigCommand.h"
+#include "dialogs/ConfigDialog.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/TKDConfig.h"
 #include "model/StringFn.h"
 
 namespace {
@@ -37,7 +37,7 @@ class TRecordingBoard : public TConfigTarget {
 class ConfigCommandTest : public TDialogFixture {
  protected:
   static void ConfirmWith(TConfigRow Row, const QString& Text) {
-    WhenShown<TfrmTKDConfig>([Row, Text](TfrmTKDConfig& Dialog) {
+    WhenShown<TConfigDialog>([Row, Text](TConfigDialog& Dialog) {
       Dialog.SetRowText(Row, Text);
       Dialog.btnOK->click();
     });
@@ -74,14 +74,14 @@ TEST_F(ConfigCommandTest, RunningClockKeepsItsTextAndTheWinner) {
 }
 
 TEST_F(ConfigCommandTest, CancelOnlyClearsTheWinner) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) { Dialog.btnCancel->click(); });
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) { Dialog.btnCancel->click(); });
   RunConfigurationCommand(FBoard, FConfig);
   EXPECT_EQ(FBoard.Calls, QStringList({"ClearWinner"}));
 }
 
 // The refused dialog stays open; cancelled then, it leaves the board as it was.
 TEST_F(ConfigCommandTest, BadRowIsShownWithAFullStopAndNothingApplied) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     Dialog.SetRowText(TConfigRow::RoundTime, "abc");
     Dialog.btnOK->click();
     Dialog.btnCancel->click();

@@ -64,7 +64,7 @@ class TDialogFixture : public testing::Test {
   }
 
   QTemporaryDir FDir;
-  TTKDConfig FConfig;
+  TSettings FConfig;
   TDefaultLocaleScope FLocale{QLocale(QLocale::English, QLocale::UnitedStates)};
   TMessageBoxTestScope FBoxes;
 

@@ -18,7 +18,7 @@
 #include "input/Judges.h"
 #include "input/VoteCheckGate.h"
 #include "model/BoardLight.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"
@@ -79,8 +79,8 @@ class ElectronicScoringTest : public testing::Test {
     Gamepads.emplace(JudgeList);
     Scoring->AddSource(*Gamepads);
     AfterPoll = [this] { Scoring->CheckJudgeVotes(); };
-    Mgr.OnRedScoreChange = [this](TDorvaneMgr&) { NoteAward(); };
-    Mgr.OnBlueScoreChange = [this](TDorvaneMgr&) { NoteAward(); };
+    Mgr.OnRedScoreChange = [this](TScoreKeeper&) { NoteAward(); };
+    Mgr.OnBlueScoreChange = [this](TScoreKeeper&) { NoteAward(); };
   }
 
   void PollAt(int64_t Ms) {
@@ -119,8 +119,8 @@ class ElectronicScoringTest : public testing::Test {
   TFakeTimeSource Time{Start};
   TFakeJoystickApi Pads;
   TFakeSoundPlayer Sound;
-  TTKDConfig Config;
-  TDorvaneMgr Mgr;
+  TSettings Config;
+  TScoreKeeper Mgr;
   std::optional<TSysJoySticks> JoySticks;
   TJudgeList JudgeList;
   std::array<TTestLight, Judges> RedLights;

@@ -13,7 +13,7 @@
 #include "input/GamepadWatch.h"
 #include "input/Judges.h"
 #include "input/PadStatusText.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"

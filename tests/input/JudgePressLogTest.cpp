@@ -15,7 +15,7 @@
 #include "input/JudgePressLog.h"
 #include "input/Judges.h"
 #include "input/JudgesAudit.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"

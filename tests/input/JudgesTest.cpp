@@ -38,7 +38,7 @@ class JudgesTest : public testing::Test {
     BuildJudges(FJudges, JoySticks, FConfig, FRedLights, FBlueLights);
   }
 
-  TTKDConfig FConfig;
+  TSettings FConfig;
   TTestLight FLights[2 * MaxJudges];
   TJudgeLights FRedLights{};
   TJudgeLights FBlueLights{};

@@ -10,7 +10,7 @@
 
 #include "clock/RoundFlow.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/ProgramDir.h"
 #include "platform/SoundPlayer.h"
@@ -182,7 +182,7 @@ class BestOfThreeMatchTest : public testing::TestWithParam<TMatchCase> {
   TFakeJoystickApi Pads;
   TOperatorScript Time;
   TFakeTimeScope TimeScope{Time};
-  TTKDConfig Config;
+  TSettings Config;
   std::unique_ptr<TMatch> Match;
   std::vector<TSide> Answers;
   std::vector<int32_t> Asked;
@@ -193,7 +193,7 @@ TEST_P(BestOfThreeMatchTest, PlaysTheWholeMatch) {
   Answers = Case.Referee;
   for (const TRound& Round : Case.Rounds) PlayRound(Round);
 
-  const TDorvaneMgr& Mgr = Match->ScoreMgr();
+  const TScoreKeeper& Mgr = Match->ScoreMgr();
   EXPECT_EQ(Mgr.Winner(), Case.Winner);
   EXPECT_EQ(Mgr.Round(), static_cast<int32_t>(Case.Rounds.size())) << "no round after the decider";
   const TBestOfThree& Rules = Match->RoundFlow().BestOfThree();

@@ -12,7 +12,7 @@
 
 #include "clock/TimerThread.h"
 #include "match/JournalKeeper.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "record/MatchJournal.h"
 
 namespace {
@@ -33,7 +33,7 @@ class JournalKeeperTest : public testing::Test {
   QTemporaryDir Dir;
   const QString Path = Dir.filePath(QStringLiteral("Data/current-match"));
   TJournalKeeper Keeper{Path};
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
 };
 
 }  // namespace
@@ -149,7 +149,7 @@ TEST_P(JournalWriteTrouble, KeepsTheLastWholeJournalAndSaysSo) {
     GTEST_SKIP() << "no tmpfs can be mounted here: " << strerror(errno);
   }
   const QString Path = Folder + QStringLiteral("/current-match");
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   TJournalKeeper Keeper(Path);
   int Changes = 0;
   Keeper.OnWriteStateChange = [&] { ++Changes; };

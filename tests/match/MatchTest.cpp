@@ -11,7 +11,7 @@
 #include "input/GamepadDevices.h"
 #include "input/GamepadWatch.h"
 #include "match/Match.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "model/StringFn.h"
 #include "platform/ProgramDir.h"
@@ -52,7 +52,6 @@ class TRecordingView : public TMatchView {
   void ShowClockExists(bool ClockExists) override {
     Log << QString("clock exists %1").arg(ClockExists);
   }
-  void SetRoundField(int Round) override { Log << QString("round field %1").arg(Round); }
   void ShowWinner(TSide Winner, bool Lit) override {
     Log << QString("winner %1 %2").arg(Winner == TSide::Red).arg(Lit);
   }
@@ -62,17 +61,17 @@ class TRecordingView : public TMatchView {
   void ShowRound(int32_t Round, bool SuddenDeathRound) override {
     Log << QString("round %1 %2").arg(Round).arg(SuddenDeathRound);
   }
-  void ShowScore(TSide Side, const TDorvaneMgr& Mgr) override {
+  void ShowScore(TSide Side, const TScoreKeeper& Mgr) override {
     const int32_t Score = Side == TSide::Red ? Mgr.RedScore() : Mgr.BlueScore();
     Scores[Side == TSide::Red ? 0 : 1] = QString::number(Score);
     WinnerAtScoreRedraw.push_back(Mgr.Winner());
     Log << QString("score %1 %2").arg(SideName(Side)).arg(Score);
   }
-  void ShowPenalty(TSide Side, const TDorvaneMgr& Mgr) override {
+  void ShowPenalty(TSide Side, const TScoreKeeper& Mgr) override {
     const double Penalty = Side == TSide::Red ? Mgr.RedPenalty() : Mgr.BluePenalty();
     Log << QString("penalty %1 %2").arg(SideName(Side)).arg(Penalty);
   }
-  void ShowAllScores(const TDorvaneMgr& Mgr) override {
+  void ShowAllScores(const TScoreKeeper& Mgr) override {
     Log << QString("all %1 %2").arg(Mgr.RedScore()).arg(Mgr.BlueScore());
   }
   void ShowJudgeLight(TSide Side, int32_t Judge, TColor Color) override {
@@ -102,14 +101,14 @@ class MatchTest : public testing::Test {
     if (!FMatch) FMatch = std::make_unique<TMatch>(Config, TMatch::TGamepadStart::Now, Pads);
     return *FMatch;
   }
-  TDorvaneMgr& Mgr() { return Match().ScoreMgr(); }
+  TScoreKeeper& Mgr() { return Match().ScoreMgr(); }
 
   QTemporaryDir FDir;
   TFakeSoundPlayer Sound;
   TFakeJoystickApi Pads;
   TFakeTimeSource Time;
   TFakeTimeScope TimeScope{Time};
-  TTKDConfig Config;
+  TSettings Config;
 
  private:
   std::unique_ptr<TMatch> FMatch;

@@ -45,9 +45,9 @@ class SettingsTest : public testing::Test {
     QFile File(SettingsFilePath());
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
   }
-  // TTKDConfig holds atomics and cannot be copied.
-  static std::unique_ptr<TTKDConfig> Loaded() {
-    auto Config = std::make_unique<TTKDConfig>();
+  // TSettings holds atomics and cannot be copied.
+  static std::unique_ptr<TSettings> Loaded() {
+    auto Config = std::make_unique<TSettings>();
     Config->LoadConfig();
     return Config;
   }
@@ -79,23 +79,23 @@ TEST_F(SettingsTest, SaveIntoAnEmptyFolderListsTheKeysInWriteOrder) {
 
 struct TReadCase {
   const char* Stored;
-  std::function<double(const TTKDConfig&)> Field;
+  std::function<double(const TSettings&)> Field;
   double Expected;
 };
 
 TEST_F(SettingsTest, ReadingRules) {
-  const auto RoundTime = [](const TTKDConfig& C) { return C.RoundTime; };
-  const auto RoundColor = [](const TTKDConfig& C) { return double(C.RoundColor); };
-  const auto Rounds = [](const TTKDConfig& C) { return double(C.Rounds); };
-  const auto SaveInput = [](const TTKDConfig& C) { return double(C.SaveInput); };
-  const auto UseSuddenDeath = [](const TTKDConfig& C) { return double(C.UseSuddenDeath); };
-  const auto AutoRestart = [](const TTKDConfig& C) { return double(C.AutoRestartAfterInjury); };
-  const auto WinnerBlink = [](const TTKDConfig& C) { return C.WinnerBlink; };
-  const auto EndOfRoundWarning = [](const TTKDConfig& C) { return C.EndOfRoundWarning; };
-  const auto NumButtons = [](const TTKDConfig& C) { return double(C.NumButtons); };
-  const auto Transiency = [](const TTKDConfig& C) { return double(C.Transiency); };
-  const auto CoachTime = [](const TTKDConfig& C) { return C.CoachTime; };
-  const auto InjuryTime = [](const TTKDConfig& C) { return C.InjuryTime; };
+  const auto RoundTime = [](const TSettings& C) { return C.RoundTime; };
+  const auto RoundColor = [](const TSettings& C) { return double(C.RoundColor); };
+  const auto Rounds = [](const TSettings& C) { return double(C.Rounds); };
+  const auto SaveInput = [](const TSettings& C) { return double(C.SaveInput); };
+  const auto UseSuddenDeath = [](const TSettings& C) { return double(C.UseSuddenDeath); };
+  const auto AutoRestart = [](const TSettings& C) { return double(C.AutoRestartAfterInjury); };
+  const auto WinnerBlink = [](const TSettings& C) { return C.WinnerBlink; };
+  const auto EndOfRoundWarning = [](const TSettings& C) { return C.EndOfRoundWarning; };
+  const auto NumButtons = [](const TSettings& C) { return double(C.NumButtons); };
+  const auto Transiency = [](const TSettings& C) { return double(C.Transiency); };
+  const auto CoachTime = [](const TSettings& C) { return C.CoachTime; };
+  const auto InjuryTime = [](const TSettings& C) { return C.InjuryTime; };
   const TReadCase Cases[] = {
       {"RoundTime=95.5", RoundTime, 95.5},
       {"RoundTime=abc", RoundTime, 180},
@@ -165,7 +165,7 @@ TEST_F(SettingsTest, TextValues) {
 
 // Every field differs from its default, so a key that is written under one
 // name and read under another shows up as a changed file.
-void SetEveryField(TTKDConfig& C) {
+void SetEveryField(TSettings& C) {
   C.RoundTime = 120.25, C.CoachTime = 45, C.InjuryTime = 90, C.DisqualifyPenalty = 3.5;
   C.WinnerBlink = 350, C.EndOfRoundWarning = 15;
   C.BluePlayer = QStringLiteral("Kim \u674E"), C.RedPlayer = QStringLiteral("Lee = Park");
@@ -183,7 +183,7 @@ void SetEveryField(TTKDConfig& C) {
 }
 
 TEST_F(SettingsTest, SavedValuesReadBackUnchanged) {
-  TTKDConfig Original;
+  TSettings Original;
   SetEveryField(Original);
   Original.SaveConfig();
   const QByteArray Saved = ReadFile();
@@ -213,7 +213,8 @@ TEST_F(SettingsTest, EveryVoteButtonKeyRoundTrips) {
       {"R3", TSide::Red, 3, 23},
   };
   QByteArray Stored = "[Config]\r\n";
-  for (const TKeyCase& Case : Cases) Stored += QByteArray(Case.Key) + "=" + QByteArray::number(Case.Number) + "\r\n";
+  for (const TKeyCase& Case : Cases)
+    Stored += QByteArray(Case.Key) + "=" + QByteArray::number(Case.Number) + "\r\n";
   WriteFile(Stored);
   const auto Config = Loaded();
   for (const TKeyCase& Case : Cases) {
@@ -226,7 +227,8 @@ TEST_F(SettingsTest, EveryVoteButtonKeyRoundTrips) {
   for (const TKeyCase& Case : Cases) {
     SCOPED_TRACE(Case.Key);
     EXPECT_EQ(Saved.count("\n" + QByteArray(Case.Key) + "="), 1);
-    EXPECT_TRUE(Saved.contains("\n" + QByteArray(Case.Key) + "=" + QByteArray::number(Case.Number) + "\r\n"));
+    EXPECT_TRUE(Saved.contains("\n" + QByteArray(Case.Key) + "=" + QByteArray::number(Case.Number) +
+                               "\r\n"));
   }
   EXPECT_TRUE(Saved.contains("\r\nR1=21\r\nR2=22\r\nR3=23\r\nB1=24\r\nB2=25\r\nB3=26\r\nRules="))
       << "the keys of 1 to 3 in their write order";
@@ -274,7 +276,7 @@ TEST_F(SettingsTest, SaveKeepsWhatItDoesNotOwn) {
 }
 
 // The message SaveConfig raised; empty when it did not raise.
-QString SaveError(const TTKDConfig& Config) {
+QString SaveError(const TSettings& Config) {
   try {
     Config.SaveConfig();
   } catch (const TDorvaneError& Error) {
@@ -311,7 +313,7 @@ TEST_F(SettingsTest, GarbageFileGivesDefaultsAroundWhatReads) {
   WriteFile(Garbage);
   const auto Config = Loaded();
   EXPECT_EQ(Config->Rounds, 5);
-  EXPECT_EQ(Config->RoundTime, 180);  // a 2047-digit number does not fit a double
+  EXPECT_EQ(Config->RoundTime, 180);                   // a 2047-digit number does not fit a double
   EXPECT_EQ(ButtonNumber(*Config, TSide::Red, 1), 5);  // only the first [Config] counts
 }
 
@@ -332,7 +334,7 @@ const TLocaleCase Locales[] = {
 // under any other.
 TEST_F(SettingsTest, FileSavedUnderOneLocaleLoadsTheSameUnderAnyOther) {
   for (const TLocaleCase& Writer : Locales) {
-    TTKDConfig Original;
+    TSettings Original;
     SetEveryField(Original);
     Original.RoundTime = 120;
     {
@@ -362,7 +364,7 @@ TEST_F(SettingsTest, FileSavedUnderOneLocaleLoadsTheSameUnderAnyOther) {
 }
 
 // The values of one generation of KilledSaverLeavesOldOrNewValues.
-void SetGeneration(TTKDConfig& Config, int Generation) {
+void SetGeneration(TSettings& Config, int Generation) {
   const QString Name = QStringLiteral("gen %1").arg(Generation);
   Config.RedPlayer = Config.BluePlayer = Config.Division = Name;
   Config.Rounds = Config.PointGap = ButtonNumber(Config, TSide::Red, 1) = Generation;
@@ -377,7 +379,7 @@ TEST_F(SettingsTest, KilledSaverLeavesOldOrNewValuesNeverAMix) {
   ASSERT_GE(Child, 0);
   if (Child == 0) {
     close(Pipe[0]);
-    TTKDConfig Config;
+    TSettings Config;
     for (int Generation = 1;; ++Generation) {
       SetGeneration(Config, Generation);
       Config.SaveConfig();
@@ -401,7 +403,7 @@ TEST_F(SettingsTest, KilledSaverLeavesOldOrNewValuesNeverAMix) {
 
   const auto Config = Loaded();
   ASSERT_GE(Config->Rounds, Saves);
-  TTKDConfig Expected;
+  TSettings Expected;
   SetGeneration(Expected, Config->Rounds);
   EXPECT_EQ(Config->RedPlayer, Expected.RedPlayer);
   EXPECT_EQ(Config->BluePlayer, Expected.BluePlayer);

@@ -12,8 +12,8 @@
 #include "platform/ProgramDir.h"
 #include "platform/TimeSource.h"
 #include "platform/UserFolders.h"
-#include "record/RecordFileWriter.h"
 #include "record/MatchRecords.h"
+#include "record/RecordFileWriter.h"
 #include "support/core/CategoryMessages.h"
 #include "support/core/FakeTimeSource.h"
 
@@ -72,7 +72,7 @@ class MatchRecordsTest : public testing::Test {
   QTemporaryDir FDir;
   // Nested and not yet there: the first line must create it with its parents.
   QString FProgramDir = FDir.filePath("apps/dorvane");
-  TTKDConfig FConfig;
+  TSettings FConfig;
   TMatchRecords FRecords{FConfig};
   TFakeTimeSource FClock{March9};
   TFakeTimeScope FClockScope{FClock};

@@ -30,8 +30,8 @@ struct TBestOfThreeCase {
   int32_t RoundAfter;
 };
 
-TTKDConfig BestOfThreeConfig() {
-  TTKDConfig Config;
+TSettings BestOfThreeConfig() {
+  TSettings Config;
   Config.Rules = QStringLiteral("BestOfThree");
   Config.GamJeomLimit = 5;
   Config.RoundPointGap = 12;
@@ -293,7 +293,7 @@ void Prepare(TRulesTestHost& Host, const TRuleSet& Rules, const TBestOfThreeCase
 
 TEST_P(BestOfThreeRulesTest, DecidesTheRoundAndTheMatch) {
   const TBestOfThreeCase& Case = GetParam();
-  const TTKDConfig Config = BestOfThreeConfig();
+  const TSettings Config = BestOfThreeConfig();
   const TRuleSet& Rules = RuleSetOf(Config);
   TRulesTestHost Host(Config);
   Prepare(Host, Rules, Case);
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BestOfThreeRulesTest, testing::ValuesIn(Cases),
 
 class BestOfThreeRulesHost : public testing::Test {
  protected:
-  const TTKDConfig Config = BestOfThreeConfig();
+  const TSettings Config = BestOfThreeConfig();
   const TRuleSet& Rules = RuleSetOf(Config);
   TRulesTestHost Host{Config};
 };

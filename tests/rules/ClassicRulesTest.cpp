@@ -23,8 +23,8 @@ struct TClassicCase {
   int32_t RoundAfter;
 };
 
-TTKDConfig ClassicConfig() {
-  TTKDConfig Config;
+TSettings ClassicConfig() {
+  TSettings Config;
   Config.Rules = QStringLiteral("Classic");
   Config.Rounds = 3;
   Config.DisqualifyPenalty = 4;
@@ -87,7 +87,7 @@ class ClassicRulesTest : public testing::TestWithParam<TClassicCase> {};
 
 TEST_P(ClassicRulesTest, DecidesTheRoundAndTheMatch) {
   const TClassicCase& Case = GetParam();
-  const TTKDConfig Config = ClassicConfig();
+  const TSettings Config = ClassicConfig();
   TRulesTestHost Host(Config);
   Host.Mgr.SetRound(Case.Round);
   Host.Mgr.SetRedScore(Case.Red);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassicRulesTest, testing::ValuesIn(Cases),
 // The sudden-death round starts from nothing when the settings say so.
 TEST(ClassicRulesSuddenDeathTest, TheScoresStartAgainWhenTheSettingsSaySo) {
   for (const bool Reset : {true, false}) {
-    TTKDConfig Config = ClassicConfig();
+    TSettings Config = ClassicConfig();
     Config.ResetScoreForSuddenDeath = Reset;
     TRulesTestHost Host(Config);
     Host.Mgr.SetRound(3);
@@ -125,7 +125,7 @@ TEST(ClassicRulesSuddenDeathTest, TheScoresStartAgainWhenTheSettingsSaySo) {
 // Without the automatic winner the last round's end leaves the decision to
 // the operator.
 TEST(ClassicRulesSuddenDeathTest, NoWinnerIsNamedWithoutTheAutomaticDecision) {
-  TTKDConfig Config = ClassicConfig();
+  TSettings Config = ClassicConfig();
   Config.AutoCalcWinner = false;
   TRulesTestHost Host(Config);
   Host.Mgr.SetRound(3);
@@ -138,7 +138,7 @@ TEST(ClassicRulesSuddenDeathTest, NoWinnerIsNamedWithoutTheAutomaticDecision) {
 // A point is taken back one at a time; at 0 nothing is taken, but the score
 // is still written. The technique keys score nothing and no technique is kept.
 TEST(ClassicRulesTechniqueTest, APointIsAPoint) {
-  const TTKDConfig Config = ClassicConfig();
+  const TSettings Config = ClassicConfig();
   const TRuleSet& Rules = RuleSetOf(Config);
   TBestOfThree Rounds;
   Rules.CountTechnique(Rounds, TSide::Red, 1);

@@ -26,7 +26,7 @@ TEST(RuleSetOfTest, TheRulesKeyChoosesTheRuleSet) {
       {"Olympic", "Classic"},
   };
   for (const TNameCase& Case : Cases) {
-    TTKDConfig Config;
+    TSettings Config;
     Config.Rules = QString::fromLatin1(Case.Stored);
     EXPECT_EQ(RuleSetOf(Config).Name(), QLatin1String(Case.RuleSet)) << Case.Stored;
   }
@@ -36,7 +36,7 @@ TEST(RuleSetOfTest, EveryRuleSetIsChosenByItsOwnName) {
   const QStringList Names = RuleSetNames();
   EXPECT_EQ(Names, (QStringList{QStringLiteral("Classic"), QStringLiteral("BestOfThree")}));
   for (const QString& Name : Names) {
-    TTKDConfig Config;
+    TSettings Config;
     Config.Rules = Name;
     EXPECT_EQ(RuleSetOf(Config).Name(), Name);
   }
@@ -64,7 +64,7 @@ class RuleSetAnswers : public testing::TestWithParam<TAnswersCase> {};
 
 TEST_P(RuleSetAnswers, FollowTheSettingsOnlyWhereTheRulesLeaveItOpen) {
   const TAnswersCase& Case = GetParam();
-  TTKDConfig Config;
+  TSettings Config;
   Config.Rules = QString::fromLatin1(Case.Rules);
   Config.Rounds = Case.Rounds;
   Config.UseSuddenDeath = Case.UseSuddenDeath;
@@ -100,7 +100,7 @@ TEST(RuleSetPenaltyCountingTest, StartAndResumeSetTheManagersCounting) {
     bool ShowTotalPenalty;
   } Cases[] = {{"Classic", true, false}, {"Classic", false, true}, {"BestOfThree", false, false}};
   for (const auto& Case : Cases) {
-    TTKDConfig Config;
+    TSettings Config;
     Config.Rules = QString::fromLatin1(Case.Rules);
     Config.UsePenaltyIncrement = Case.UsePenaltyIncrement;
     Config.ShowTotalPenalty = Case.ShowTotalPenalty;

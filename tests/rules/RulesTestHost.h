@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "model/BestOfThree.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "rules/RulesHost.h"
 
@@ -13,10 +13,10 @@
 // a note of everything the rules had done on the clock and the board.
 class TRulesTestHost final : public TRulesHost {
  public:
-  explicit TRulesTestHost(const TTKDConfig& Config) : FConfig(Config) {}
+  explicit TRulesTestHost(const TSettings& Config) : FConfig(Config) {}
 
-  TDorvaneMgr& ScoreMgr() override { return Mgr; }
-  const TTKDConfig& Config() const override { return FConfig; }
+  TScoreKeeper& ScoreMgr() override { return Mgr; }
+  const TSettings& Config() const override { return FConfig; }
   TBestOfThree& Rounds() override { return BestOfThree; }
   bool ClockExists() const override { return Clock; }
   bool SuddenDeathActive() const override { return SuddenDeath; }
@@ -53,7 +53,7 @@ class TRulesTestHost final : public TRulesHost {
     return Referee;
   }
 
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   TBestOfThree BestOfThree;
   bool Clock = true;
   bool SuddenDeath = false;
@@ -64,5 +64,5 @@ class TRulesTestHost final : public TRulesHost {
   void Note(const QString& Action) { Actions.append(Action); }
   void Note(const char* Action) { Actions.append(QString::fromLatin1(Action)); }
 
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
 };

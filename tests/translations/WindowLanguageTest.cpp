@@ -30,11 +30,11 @@
 #include "board/NewPlayers.h"
 #include "board/OperatorConsole.h"
 #include "dialogs/AdvancedOptions.h"
+#include "dialogs/ConfigDialog.h"
+#include "dialogs/GamepadManager.h"
 #include "dialogs/JudgesReport.h"
-#include "dialogs/TKDConfig.h"
-#include "dialogs/TestButtons.h"
 #include "model/DorvaneError.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "support/ui/BoardFixture.h"
 
 namespace {
@@ -214,7 +214,7 @@ class WindowLanguageTest : public TBoardFixture,
         return ShownTexts(&Console);
       }
       case TWindow::Configuration: {
-        TfrmTKDConfig Dialog(FConfig);
+        TConfigDialog Dialog(FConfig);
         Dialog.LoadRows(FConfig);
         return ShownTexts(&Dialog);
       }
@@ -228,7 +228,7 @@ class WindowLanguageTest : public TBoardFixture,
       }
       case TWindow::GamepadManager: {
         FConfig.UseElectronicScoring = true;
-        TfrmTestButtons Dialog(nullptr, Match().JoySticks(), Match().Judges(), FConfig);
+        TGamepadManagerDialog Dialog(nullptr, Match().JoySticks(), Match().Judges(), FConfig);
         Dialog.show();
         return ShownTexts(&Dialog);
       }
@@ -285,7 +285,7 @@ TEST_F(TBoardFixture, TheConfigurationsErrorQuotesTheRowInTheOperatorsLanguage) 
   QTranslator German;
   ASSERT_TRUE(German.load(QStringLiteral(":/i18n/dorvane_de.qm")));
   QCoreApplication::installTranslator(&German);
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.SetRowText(TConfigRow::Rounds, QStringLiteral("-1"));
   QString Message;

@@ -11,7 +11,7 @@
 #include "input/GamepadDevices.h"
 #include "input/GamepadInput.h"
 #include "input/Judges.h"
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 #include "model/Settings.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TimeSource.h"
@@ -41,8 +41,8 @@ class TJudgesFixture : public testing::Test {
 
   TFakeTimeSource Time{Start};
   TFakeSoundPlayer Sound;
-  TTKDConfig Config;
-  TDorvaneMgr Mgr;
+  TSettings Config;
+  TScoreKeeper Mgr;
   std::optional<TSysJoySticks> JoySticks;
   TJudgeList Judges;
   std::array<TTestLight, MaxJudges> RedLights;

@@ -16,7 +16,7 @@ inline size_t VoteButtonIndex(TSide Side, int32_t Points) {
 }
 
 // Side's pad button number for Points in Config.
-inline int32_t& ButtonNumber(TTKDConfig& Config, TSide Side, int32_t Points) {
+inline int32_t& ButtonNumber(TSettings& Config, TSide Side, int32_t Points) {
   return Config.VoteButtonNumbers[VoteButtonIndex(Side, Points)];
 }
 

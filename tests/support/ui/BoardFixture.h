@@ -52,7 +52,7 @@ class TBoardFixture : public testing::Test {
   void ConfigureCueFiles(const QStringList& Cues);
 
   QTemporaryDir FDir;
-  TTKDConfig FConfig;
+  TSettings FConfig;
   TFakeSoundPlayer FSound;
   TOperatorScript FTime;
   TFakeJoystickApi FJoysticks;

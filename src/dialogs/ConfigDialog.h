@@ -15,7 +15,7 @@ class QModelIndex;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TTKDConfig;
+class TSettings;
 
 // Asks the operator for a colour, starting from Initial; nullopt when the
 // chooser is cancelled.
@@ -37,12 +37,12 @@ class TRefusedRow : public TDorvaneError {
 // The configuration dialog: the settings as captioned rows grouped under
 // their categories, a preview clock under the list, and the advanced options
 // one button away.
-class TfrmTKDConfig : public QDialog {
+class TConfigDialog : public QDialog {
   Q_OBJECT
 
  public:
   // Config is where the advanced options are stored and saved.
-  explicit TfrmTKDConfig(TTKDConfig& Config, QWidget* Owner = nullptr);
+  explicit TConfigDialog(TSettings& Config, QWidget* Owner = nullptr);
 
   QTreeWidget* Rows;
   QLabel* lblTimer;  // the preview clock
@@ -61,11 +61,11 @@ class TfrmTKDConfig : public QDialog {
   // Fills every row and the working colours from Config: numbers with one
   // decimal, checks as "True"/"False". Up, Down and Tab move between the
   // rows; Space, Enter, F2 or a click opens a row's editor.
-  void LoadRows(const TTKDConfig& Config);
+  void LoadRows(const TSettings& Config);
   // Stores the rows into Config. Throws TRefusedRow for the first number
   // or integer row from the top that does not convert or lies outside its
   // setting's range; Config is then unchanged.
-  void StoreRows(TTKDConfig& Config) const;
+  void StoreRows(TSettings& Config) const;
 
   // OK: stores the rows into the settings and closes. A refused row keeps
   // the dialog open with every edit, says why, and selects that row.
@@ -93,11 +93,11 @@ class TfrmTKDConfig : public QDialog {
   void SetWorkingColor(TConfigRow Which, TColor Color);
 
   std::vector<QTreeWidgetItem*> FRowItems;  // indexed by TConfigRow
-  TTKDConfig& FConfig;
+  TSettings& FConfig;
 };
 
 // Shows the configuration dialog modally, loaded from Config. On OK stores
 // the rows into Config and saves the settings file, then returns true;
 // false when cancelled. Throws TDorvaneError when the file cannot be written;
 // the dialog is closed by then.
-bool ShowConfigDialog(TTKDConfig& Config, QWidget* Owner = nullptr);
+bool ShowConfigDialog(TSettings& Config, QWidget* Owner = nullptr);

@@ -15,20 +15,20 @@ class QTimer;
 class TBoardShape;
 class TJudge;
 class TJudgeList;
-class TTKDConfig;
+class TSettings;
 
 // "Gamepad management": tests the judges' gamepads and gives a judge other
 // vote buttons for the rest of the run. It shows the vote buttons the rule set
 // in force scores (1 to 3, or 1 to 5 under best of three); the others keep
 // their buttons. While shown it polls the gamepads itself, so it must only be
 // open while no clock runs. Owns neither list.
-class TfrmTestButtons : public QDialog, private TPadClickWatcher {
+class TGamepadManagerDialog : public QDialog, private TPadClickWatcher {
   Q_OBJECT
 
  public:
-  TfrmTestButtons(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,
-                  const TTKDConfig& Config);
-  ~TfrmTestButtons() override;
+  TGamepadManagerDialog(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,
+                        const TSettings& Config);
+  ~TGamepadManagerDialog() override;
 
   QListWidget* lstJudge;
   // A field for each of VoteButtons, in that order.
@@ -76,9 +76,9 @@ class TfrmTestButtons : public QDialog, private TPadClickWatcher {
 
   TSysJoySticks& FJoySticks;
   TJudgeList& FJudges;
-  const TTKDConfig& FConfig;
+  const TSettings& FConfig;
 };
 
 // Shows the dialog modally and frees it when it closes, also on failure.
 void ShowGamepadManager(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,
-                        const TTKDConfig& Config);
+                        const TSettings& Config);

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "model/ScoreManager.h"
+#include "model/ScoreKeeper.h"
 
 namespace {
 
 // A manager whose eight events write their names into Fired.
-class ScoreManagerTest : public testing::Test {
+class ScoreKeeperTest : public testing::Test {
  protected:
-  ScoreManagerTest() {
+  ScoreKeeperTest() {
     const auto Record = [this](const char* Name) {
-      return [this, Name](TDorvaneMgr& Sender) {
+      return [this, Name](TScoreKeeper& Sender) {
         EXPECT_EQ(&Sender, &Mgr);
         Fired.push_back(Name);
       };
@@ -28,12 +28,12 @@ class ScoreManagerTest : public testing::Test {
     Mgr.OnWinnerChange = Record("Winner");
   }
 
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   std::vector<std::string> Fired;
 };
 
 TEST(ScoreManagerConstruction, StartsAtRoundOneWithItsOwnColours) {
-  const TDorvaneMgr Mgr;
+  const TScoreKeeper Mgr;
   EXPECT_EQ(Mgr.Round(), 1);
   EXPECT_EQ(Mgr.RedScore(), 0);
   EXPECT_EQ(Mgr.BlueScore(), 0);
@@ -51,13 +51,13 @@ TEST(ScoreManagerConstruction, StartsAtRoundOneWithItsOwnColours) {
 struct TSetterCase {
   const char* Name;
   // Sets a value that differs from the constructed one and reads it back.
-  std::function<double(TDorvaneMgr&)> SetAndGet;
+  std::function<double(TScoreKeeper&)> SetAndGet;
   double Expected;
   std::vector<std::string> Events;  // fired by two calls of the setter
 };
 
-TEST_F(ScoreManagerTest, EverySetterStoresAndFiresItsEventEachTime) {
-  using TMgr = TDorvaneMgr;
+TEST_F(ScoreKeeperTest, EverySetterStoresAndFiresItsEventEachTime) {
+  using TMgr = TScoreKeeper;
   const TSetterCase Cases[] = {
       {"Round", [](TMgr& M) { return M.SetRound(2), M.Round(); }, 2, {"Round", "Round"}},
       {"RedScore",
@@ -111,7 +111,7 @@ TEST_F(ScoreManagerTest, EverySetterStoresAndFiresItsEventEachTime) {
   }
 }
 
-TEST_F(ScoreManagerTest, ResetScoresFiresOnlyScoresReset) {
+TEST_F(ScoreKeeperTest, ResetScoresFiresOnlyScoresReset) {
   Mgr.SetRedScore(5);
   Mgr.SetBlueScore(6);
   Mgr.SetRedPenalty(1.5);
@@ -127,7 +127,7 @@ TEST_F(ScoreManagerTest, ResetScoresFiresOnlyScoresReset) {
   EXPECT_EQ(Mgr.Round(), 3);
 }
 
-TEST_F(ScoreManagerTest, ResetMatchFiresSixEventsInOrder) {
+TEST_F(ScoreKeeperTest, ResetMatchFiresSixEventsInOrder) {
   Mgr.SetRound(4);
   Mgr.SetRedScore(5);
   Mgr.SetBluePenalty(1);
@@ -144,9 +144,9 @@ TEST_F(ScoreManagerTest, ResetMatchFiresSixEventsInOrder) {
   EXPECT_TRUE(Mgr.AutoRestart());
 }
 
-TEST_F(ScoreManagerTest, HandlerSeesTheNewValueAndMayCallTheManager) {
+TEST_F(ScoreKeeperTest, HandlerSeesTheNewValueAndMayCallTheManager) {
   int Seen = -1;
-  Mgr.OnRedScoreChange = [&](TDorvaneMgr& Sender) {
+  Mgr.OnRedScoreChange = [&](TScoreKeeper& Sender) {
     Seen = Sender.RedScore();
     Sender.SetBlueScore(Seen + 1);  // would deadlock if the lock were still held
   };
@@ -156,13 +156,13 @@ TEST_F(ScoreManagerTest, HandlerSeesTheNewValueAndMayCallTheManager) {
   EXPECT_EQ(Fired, std::vector<std::string>{"BlueScore"});
 }
 
-TEST_F(ScoreManagerTest, PenaltiesKeepHalvesExactly) {
+TEST_F(ScoreKeeperTest, PenaltiesKeepHalvesExactly) {
   for (int I = 0; I < 3; ++I) Mgr.SetRedPenalty(Mgr.RedPenalty() + 0.5);
   EXPECT_EQ(Mgr.RedPenalty(), 1.5);
 }
 
 TEST(ScoreManagerUnassigned, SettersWithoutHandlersJustStore) {
-  TDorvaneMgr Mgr;
+  TScoreKeeper Mgr;
   Mgr.SetRedScore(2);
   Mgr.ResetScores();
   EXPECT_EQ(Mgr.RedScore(), 0);

@@ -10,11 +10,11 @@
 // The live state of one match. Every field is read and written under Lock;
 // a setter fires its event after releasing the lock, also when the value
 // does not change (writing a score back is how the board redraws it).
-class TDorvaneMgr {
+class TScoreKeeper {
  public:
-  using TMgrEvent = std::function<void(TDorvaneMgr& Sender)>;
+  using TMgrEvent = std::function<void(TScoreKeeper& Sender)>;
 
-  TDorvaneMgr();
+  TScoreKeeper();
 
   int32_t Round() const;
   void SetRound(int32_t Value);

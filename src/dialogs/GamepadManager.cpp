@@ -1,4 +1,4 @@
-#include "dialogs/TestButtons.h"
+#include "dialogs/GamepadManager.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -56,8 +56,8 @@ TBoardShape* AddLight(QWidget* Parent, QGridLayout* Grid, int Row, const QString
 
 }  // namespace
 
-TfrmTestButtons::TfrmTestButtons(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,
-                                 const TTKDConfig& Config)
+TGamepadManagerDialog::TGamepadManagerDialog(QWidget* Owner, TSysJoySticks& JoySticks,
+                                             TJudgeList& Judges, const TSettings& Config)
     : QDialog(Owner), FJoySticks(JoySticks), FJudges(Judges), FConfig(Config) {
   setObjectName(QStringLiteral("frmTestButtons"));
   setWindowTitle(QCoreApplication::translate("Gamepads", "Gamepad management"));
@@ -89,9 +89,9 @@ TfrmTestButtons::TfrmTestButtons(QWidget* Owner, TSysJoySticks& JoySticks, TJudg
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmTestButtons::~TfrmTestButtons() { FormDestroy(); }
+TGamepadManagerDialog::~TGamepadManagerDialog() { FormDestroy(); }
 
-void TfrmTestButtons::BuildDialog() {
+void TGamepadManagerDialog::BuildDialog() {
   lstJudge = new QListWidget;
   lstJudge->setObjectName(QStringLiteral("lstJudge"));
   auto* JudgesLabel = new QLabel(QCoreApplication::translate("Gamepads", "&Judges"));
@@ -150,11 +150,11 @@ void TfrmTestButtons::BuildDialog() {
   Main->addLayout(Commands);
 }
 
-bool TfrmTestButtons::InPlay(size_t Vote) const {
+bool TGamepadManagerDialog::InPlay(size_t Vote) const {
   return VoteButtons[Vote].Points <= RuleSetOf(FConfig).MaxVotePoints();
 }
 
-void TfrmTestButtons::showEvent(QShowEvent* Event) {
+void TGamepadManagerDialog::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
   if (QScreen* Screen = screen()) {
     move(Screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -162,7 +162,7 @@ void TfrmTestButtons::showEvent(QShowEvent* Event) {
   FormShow();
 }
 
-void TfrmTestButtons::FormShow() {
+void TGamepadManagerDialog::FormShow() {
   {
     const QSignalBlocker Quiet(lstJudge);
     lstJudge->clear();
@@ -175,26 +175,26 @@ void TfrmTestButtons::FormShow() {
   if (!tmrPoll->isActive()) tmrPoll->start();
 }
 
-void TfrmTestButtons::FormDestroy() {
+void TGamepadManagerDialog::FormDestroy() {
   tmrPoll->stop();
   tmrHandset->stop();
 }
 
-QString TfrmTestButtons::JudgeText(int32_t Position) const {
+QString TGamepadManagerDialog::JudgeText(int32_t Position) const {
   return QCoreApplication::translate("Gamepads", "Judge ") + QString::number(Position);
 }
 
-TJudge* TfrmTestButtons::SelectedJudge() const {
+TJudge* TGamepadManagerDialog::SelectedJudge() const {
   const int Row = lstJudge->currentRow();
   if (Row < 0 || Row >= lstJudge->count() || Row >= FJudges.Count()) return nullptr;
   return &FJudges[Row];
 }
 
-void TfrmTestButtons::ClearFields() {
+void TGamepadManagerDialog::ClearFields() {
   for (QLineEdit* Field : edtVotes) Field->clear();
 }
 
-void TfrmTestButtons::lstJudgeClick() {
+void TGamepadManagerDialog::lstJudgeClick() {
   lblLastBtn->setText(NoButtonText());
   lblLastJudge->setText(NoJudgeText());
   const TJudge* Judge = SelectedJudge();
@@ -211,7 +211,7 @@ void TfrmTestButtons::lstJudgeClick() {
   btnApply->setEnabled(false);
 }
 
-bool TfrmTestButtons::AssignmentsValid() const {
+bool TGamepadManagerDialog::AssignmentsValid() const {
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
     if (!InPlay(Vote)) continue;
     const QString Text = edtVotes[Vote]->text().trimmed();
@@ -223,7 +223,7 @@ bool TfrmTestButtons::AssignmentsValid() const {
   return true;
 }
 
-void TfrmTestButtons::btnApplyClick() {
+void TGamepadManagerDialog::btnApplyClick() {
   TJudge* Judge = SelectedJudge();
   if (!Judge || !Judge->JoyStick) return;
   for (size_t Vote = 0; Vote < VoteButtons.size(); ++Vote) {
@@ -239,7 +239,7 @@ void TfrmTestButtons::btnApplyClick() {
   btnApply->setEnabled(false);
 }
 
-void TfrmTestButtons::tmrPollTimer() {
+void TGamepadManagerDialog::tmrPollTimer() {
   FJoySticks.Poll(this);
   TestJoySticksPolled();
   const QString Pads = PadStatusText(FJudges, FJoySticks, FConfig.NumButtons);
@@ -247,7 +247,7 @@ void TfrmTestButtons::tmrPollTimer() {
 }
 
 // Runs inside the poll with the gamepad list's and Pad's button lock held.
-bool TfrmTestButtons::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
+bool TGamepadManagerDialog::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
   lblLastBtn->setText(QString::number(Button.Number));
   QString Judge = NoJudgeText();
   for (int32_t Index = 0; Index < lstJudge->count() && Index < FJudges.Count(); ++Index) {
@@ -261,7 +261,7 @@ bool TfrmTestButtons::ButtonClick(TMyJoyStick& Pad, TJoyButton& Button) {
   return true;
 }
 
-void TfrmTestButtons::TestJoySticksPolled() {
+void TGamepadManagerDialog::TestJoySticksPolled() {
   TJudge* Judge = SelectedJudge();
   if (!Judge) return;
   tmrHandSetTimer();
@@ -302,7 +302,7 @@ void TfrmTestButtons::TestJoySticksPolled() {
   }
 }
 
-void TfrmTestButtons::tmrHandSetTimer() {
+void TGamepadManagerDialog::tmrHandSetTimer() {
   const TJudge* Judge = SelectedJudge();
   if (!Judge) return;
   TVotePressStarts Presses;
@@ -314,7 +314,7 @@ void TfrmTestButtons::tmrHandSetTimer() {
 }
 
 void ShowGamepadManager(QWidget* Owner, TSysJoySticks& JoySticks, TJudgeList& Judges,
-                        const TTKDConfig& Config) {
-  const auto Dialog = std::make_unique<TfrmTestButtons>(Owner, JoySticks, Judges, Config);
+                        const TSettings& Config) {
+  const auto Dialog = std::make_unique<TGamepadManagerDialog>(Owner, JoySticks, Judges, Config);
   Dialog->exec();
 }

@@ -11,7 +11,7 @@
 #include "DialogFixture.h"
 #include "board/ScoreDisplay.h"
 #include "clock/RoundFlow.h"
-#include "dialogs/TestButtons.h"
+#include "dialogs/GamepadManager.h"
 #include "input/GamepadDevices.h"
 #include "input/Judges.h"
 #include "platform/TimeSource.h"
@@ -86,12 +86,12 @@ class TGamepadManagerFixture : public TDialogFixture {
   TJoystickApi* PadApi = &SdlJoystickApi();
   std::optional<TSysJoySticks> JoySticks;
   TJudgeList Judges;
-  std::optional<TfrmTestButtons> Dialog;
+  std::optional<TGamepadManagerDialog> Dialog;
 };
 
 // Scripted pads of 12 buttons, so the 5-point buttons (13, 14) are missing;
 // the classic rules of the default settings.
-class TestButtonsTest : public TGamepadManagerFixture {
+class GamepadManagerTest : public TGamepadManagerFixture {
  protected:
   void AttachPads() override {
     Pads.AddPad(12);
@@ -105,7 +105,7 @@ class TestButtonsTest : public TGamepadManagerFixture {
   TFakeJoystickApi Pads;
 };
 
-TEST_F(TestButtonsTest, ShowListsTheJudgesAndFillsTheFirstJudgesButtons) {
+TEST_F(GamepadManagerTest, ShowListsTheJudgesAndFillsTheFirstJudgesButtons) {
   ASSERT_EQ(Dialog->lstJudge->count(), 2);
   EXPECT_EQ(Dialog->lstJudge->item(1)->text(), QStringLiteral("Judge 2"));
   EXPECT_EQ(Dialog->lstJudge->currentRow(), 0);
@@ -116,7 +116,7 @@ TEST_F(TestButtonsTest, ShowListsTheJudgesAndFillsTheFirstJudgesButtons) {
   EXPECT_TRUE(Dialog->tmrPoll->isActive());
 }
 
-TEST_F(TestButtonsTest, HeldButtonIsLearnedIntoTheFocusedFieldAndApplied) {
+TEST_F(GamepadManagerTest, HeldButtonIsLearnedIntoTheFocusedFieldAndApplied) {
   SelectJudge(2);
   Learn(Field(TSide::Red, 1), 1, 11);
   EXPECT_EQ(Field(TSide::Red, 1)->text(), QStringLiteral("11"));
@@ -133,7 +133,7 @@ TEST_F(TestButtonsTest, HeldButtonIsLearnedIntoTheFocusedFieldAndApplied) {
   EXPECT_EQ(ButtonNumber(FConfig, TSide::Red, 1), 5);
 }
 
-TEST_F(TestButtonsTest, AssignedButtonShowsAtItsPressAndIsLearnedWhileHeld) {
+TEST_F(GamepadManagerTest, AssignedButtonShowsAtItsPressAndIsLearnedWhileHeld) {
   SelectJudge(2);
   Field(TSide::Blue, 2)->setFocus();
   Press(1, 5);  // judge 2's red one-point button
@@ -149,7 +149,7 @@ TEST_F(TestButtonsTest, AssignedButtonShowsAtItsPressAndIsLearnedWhileHeld) {
   EXPECT_EQ(Dialog->focusWidget(), Field(TSide::Blue, 2));
 }
 
-TEST_F(TestButtonsTest, OtherButtonIsReportedAtItsReleaseWithItsJudge) {
+TEST_F(GamepadManagerTest, OtherButtonIsReportedAtItsReleaseWithItsJudge) {
   SelectJudge(2);
   Press(0, 3);
   Poll();
@@ -161,7 +161,7 @@ TEST_F(TestButtonsTest, OtherButtonIsReportedAtItsReleaseWithItsJudge) {
   EXPECT_FALSE(PadButton(0, 3)->Pending);
 }
 
-TEST_F(TestButtonsTest, ApplyStopsAtTheFirstFieldThatIsNotAWholeNumber) {
+TEST_F(GamepadManagerTest, ApplyStopsAtTheFirstFieldThatIsNotAWholeNumber) {
   Learn(Field(TSide::Red, 1), 0, 12);
   ASSERT_TRUE(Dialog->btnApply->isEnabled());
   Field(TSide::Red, 3)->setText(QStringLiteral("x9"));
@@ -175,7 +175,7 @@ TEST_F(TestButtonsTest, ApplyStopsAtTheFirstFieldThatIsNotAWholeNumber) {
   EXPECT_TRUE(Dialog->btnApply->isEnabled());
 }
 
-TEST_F(TestButtonsTest, NumberTheGamepadLacksLeavesTheVoteUnassigned) {
+TEST_F(GamepadManagerTest, NumberTheGamepadLacksLeavesTheVoteUnassigned) {
   Learn(Field(TSide::Red, 1), 0, 12);
   Field(TSide::Blue, 1)->setText(QStringLiteral("13"));
   Dialog->btnApply->click();
@@ -183,7 +183,7 @@ TEST_F(TestButtonsTest, NumberTheGamepadLacksLeavesTheVoteUnassigned) {
   EXPECT_EQ(FBoxes.Count(), 0);
 }
 
-TEST_F(TestButtonsTest, ShownAssignmentsMustBeDifferentTrimmedTexts) {
+TEST_F(GamepadManagerTest, ShownAssignmentsMustBeDifferentTrimmedTexts) {
   struct TCase {
     QString RedOne;
     QString BlueThree;
@@ -205,7 +205,7 @@ TEST_F(TestButtonsTest, ShownAssignmentsMustBeDifferentTrimmedTexts) {
 
 // The classic rules score 1 to 3 only: the 4 and 5 fields are hidden, need
 // no buttons (these pads have no 13 and 14) and keep the judge's buttons.
-TEST_F(TestButtonsTest, UnderClassicRulesOnlyTheOneToThreeButtonsShowAndApply) {
+TEST_F(GamepadManagerTest, UnderClassicRulesOnlyTheOneToThreeButtonsShowAndApply) {
   for (const TSide Side : {TSide::Red, TSide::Blue}) {
     for (int32_t Points = 1; Points <= 5; ++Points) {
       EXPECT_EQ(Field(Side, Points)->isVisible(), Points <= 3) << Points;
@@ -227,7 +227,7 @@ TEST_F(TestButtonsTest, UnderClassicRulesOnlyTheOneToThreeButtonsShowAndApply) {
   EXPECT_EQ(Dialog->shpR->LightColor(), clUnlitLight);
 }
 
-TEST_F(TestButtonsTest, SelectedJudgesLightsShowItsPressesForHalfASecond) {
+TEST_F(GamepadManagerTest, SelectedJudgesLightsShowItsPressesForHalfASecond) {
   Press(0, 7);  // judge 1's red two-point button
   Poll();
   EXPECT_EQ(Dialog->shpR->LightColor(), FConfig.TwoPointColor);
@@ -239,7 +239,7 @@ TEST_F(TestButtonsTest, SelectedJudgesLightsShowItsPressesForHalfASecond) {
   EXPECT_FALSE(Dialog->tmrHandset->isActive());
 }
 
-TEST_F(TestButtonsTest, ClosingRemovesTheGamepadHandlers) {
+TEST_F(GamepadManagerTest, ClosingRemovesTheGamepadHandlers) {
   ASSERT_TRUE(Dialog->tmrPoll->isActive());
   Dialog.reset();
   // Another poll of the pads (the clock's) no longer reaches the dialog.
@@ -251,7 +251,7 @@ TEST_F(TestButtonsTest, ClosingRemovesTheGamepadHandlers) {
 }
 
 // Best of three over SDL virtual pads of 24 buttons: all ten vote buttons.
-class TestButtonsBestOfThreeTest : public TGamepadManagerFixture {
+class GamepadManagerBestOfThreeTest : public TGamepadManagerFixture {
  protected:
   void Configure() override { FConfig.Rules = QStringLiteral("BestOfThree"); }
   void AttachPads() override { Pads.emplace(2, 24); }
@@ -267,25 +267,25 @@ struct TTaughtVote {
   int32_t Points;
   int32_t Default;  // its button in a new settings file
   int32_t Taught;
-  TColor TTKDConfig::*Light;
+  TColor TSettings::*Light;
 };
 const TTaughtVote TaughtVotes[] = {
-    {TSide::Red, 1, 5, 15, &TTKDConfig::OnePointColor},
-    {TSide::Red, 2, 7, 16, &TTKDConfig::TwoPointColor},
-    {TSide::Red, 3, 9, 17, &TTKDConfig::ThreePointColor},
-    {TSide::Red, 4, 11, 18, &TTKDConfig::ThreePointColor},
-    {TSide::Red, 5, 13, 19, &TTKDConfig::ThreePointColor},
-    {TSide::Blue, 1, 6, 20, &TTKDConfig::OnePointColor},
-    {TSide::Blue, 2, 8, 21, &TTKDConfig::TwoPointColor},
-    {TSide::Blue, 3, 10, 22, &TTKDConfig::ThreePointColor},
-    {TSide::Blue, 4, 12, 23, &TTKDConfig::ThreePointColor},
-    {TSide::Blue, 5, 14, 24, &TTKDConfig::ThreePointColor},
+    {TSide::Red, 1, 5, 15, &TSettings::OnePointColor},
+    {TSide::Red, 2, 7, 16, &TSettings::TwoPointColor},
+    {TSide::Red, 3, 9, 17, &TSettings::ThreePointColor},
+    {TSide::Red, 4, 11, 18, &TSettings::ThreePointColor},
+    {TSide::Red, 5, 13, 19, &TSettings::ThreePointColor},
+    {TSide::Blue, 1, 6, 20, &TSettings::OnePointColor},
+    {TSide::Blue, 2, 8, 21, &TSettings::TwoPointColor},
+    {TSide::Blue, 3, 10, 22, &TSettings::ThreePointColor},
+    {TSide::Blue, 4, 12, 23, &TSettings::ThreePointColor},
+    {TSide::Blue, 5, 14, 24, &TSettings::ThreePointColor},
 };
 
 // Each of the ten is shown with the judge's button, taught another while
 // held, applied, and then tested: its press shows with its judge and lights
 // the light of its side in the colour of its value.
-TEST_F(TestButtonsBestOfThreeTest, AllTenVoteButtonsAreShownTaughtAndTested) {
+TEST_F(GamepadManagerBestOfThreeTest, AllTenVoteButtonsAreShownTaughtAndTested) {
   SelectJudge(2);
   for (const TTaughtVote& Vote : TaughtVotes) {
     SCOPED_TRACE(testing::Message() << (Vote.Side == TSide::Red ? "red " : "blue ") << Vote.Points);
@@ -339,7 +339,7 @@ class GamepadManagerCommandTest : public TBoardFixture {
     bool Looked = false;
     QTimer::singleShot(0, [&] {
       Looked = true;
-      if (auto* Dialog = qobject_cast<TfrmTestButtons*>(QApplication::activeModalWidget())) {
+      if (auto* Dialog = qobject_cast<TGamepadManagerDialog*>(QApplication::activeModalWidget())) {
         Listed = Dialog->lstJudge->count();
         Dialog->close();
       }

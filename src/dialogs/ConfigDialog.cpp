@@ -1,4 +1,4 @@
-#include "dialogs/TKDConfig.h"
+#include "dialogs/ConfigDialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -83,11 +83,11 @@ double CheckedNumber(const TConfigRowDef& Def, const QString& Text) {
                   .arg(Text));
   }
   if (!Setting.Range.Contains(*Value)) {
-    throw TRefusedRow(Def.Row,
-                      QCoreApplication::translate(
-                          "Configuration", "'%1' is not a valid value for \"%2\": it must be %3")
-                          .arg(Text, QCoreApplication::translate("Configuration", Def.Caption),
-                               Setting.Range.Text()));
+    throw TRefusedRow(
+        Def.Row, QCoreApplication::translate("Configuration",
+                                             "'%1' is not a valid value for \"%2\": it must be %3")
+                     .arg(Text, QCoreApplication::translate("Configuration", Def.Caption),
+                          Setting.Range.Text()));
   }
   return *Value;
 }
@@ -116,7 +116,7 @@ std::optional<QColor> ChooseColorWithDialog(QWidget* Parent, const QColor& Initi
   return Chosen;
 }
 
-TfrmTKDConfig::TfrmTKDConfig(TTKDConfig& Config, QWidget* Owner) : QDialog(Owner), FConfig(Config) {
+TConfigDialog::TConfigDialog(TSettings& Config, QWidget* Owner) : QDialog(Owner), FConfig(Config) {
   setWindowTitle(QCoreApplication::translate("Configuration", "Configuration"));
 
   Rows = new QTreeWidget;
@@ -128,7 +128,7 @@ TfrmTKDConfig::TfrmTKDConfig(TTKDConfig& Config, QWidget* Owner) : QDialog(Owner
   // click opens one: moving over a True/False row must never flip it.
   Rows->setEditTriggers(QAbstractItemView::EditKeyPressed);
   Rows->installEventFilter(this);
-  connect(Rows, &QAbstractItemView::clicked, this, &TfrmTKDConfig::EditRow);
+  connect(Rows, &QAbstractItemView::clicked, this, &TConfigDialog::EditRow);
   Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
   Rows->setItemDelegate(new TConfigRowDelegate(
       [this](const QModelIndex& Index) {
@@ -153,17 +153,17 @@ TfrmTKDConfig::TfrmTKDConfig(TTKDConfig& Config, QWidget* Owner) : QDialog(Owner
                                    QDialogButtonBox::ActionRole);
   btnAdvanced->setObjectName(QStringLiteral("btnAdvanced"));
   btnAdvanced->setAutoDefault(false);
-  connect(btnAdvanced, &QPushButton::clicked, this, &TfrmTKDConfig::btnAdvancedClick);
+  connect(btnAdvanced, &QPushButton::clicked, this, &TConfigDialog::btnAdvancedClick);
 
   auto* Layout = new QVBoxLayout(this);
   Layout->addWidget(Rows, 1);
   Layout->addWidget(lblTimer);
   Layout->addWidget(Buttons);
 
-  connect(Rows, &QTreeWidget::itemChanged, this, &TfrmTKDConfig::OnRowChanged);
-  connect(Rows, &QTreeWidget::currentItemChanged, this, &TfrmTKDConfig::OnCurrentRowChanged);
+  connect(Rows, &QTreeWidget::itemChanged, this, &TConfigDialog::OnRowChanged);
+  connect(Rows, &QTreeWidget::currentItemChanged, this, &TConfigDialog::OnCurrentRowChanged);
   connect(Rows->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &TfrmTKDConfig::OnCurrentCellChanged);
+          &TConfigDialog::OnCurrentCellChanged);
 
   // The list scrolls, so the dialog can shrink to fit a small screen with
   // its buttons on it; the margin leaves room for the window's frame.
@@ -174,7 +174,7 @@ TfrmTKDConfig::TfrmTKDConfig(TTKDConfig& Config, QWidget* Owner) : QDialog(Owner
   move(Area.center() - rect().center());
 }
 
-void TfrmTKDConfig::BuildRows() {
+void TConfigDialog::BuildRows() {
   const auto Child = [](QTreeWidgetItem* Parent, const QString& Caption) {
     for (int I = 0; I < Parent->childCount(); ++I) {
       if (Parent->child(I)->text(0) == Caption && !RowOf(Parent->child(I))) return Parent->child(I);
@@ -208,25 +208,25 @@ void TfrmTKDConfig::BuildRows() {
   }
 }
 
-QTreeWidgetItem* TfrmTKDConfig::Row(TConfigRow Which) const {
+QTreeWidgetItem* TConfigDialog::Row(TConfigRow Which) const {
   return FRowItems[static_cast<size_t>(Which)];
 }
 
-QString TfrmTKDConfig::RowText(TConfigRow Which) const { return Row(Which)->text(1); }
+QString TConfigDialog::RowText(TConfigRow Which) const { return Row(Which)->text(1); }
 
-void TfrmTKDConfig::SetRowText(TConfigRow Which, const QString& Text) {
+void TConfigDialog::SetRowText(TConfigRow Which, const QString& Text) {
   Row(Which)->setText(1, Text);
 }
 
-QColor TfrmTKDConfig::WorkingColor(TConfigRow Which) const {
+QColor TConfigDialog::WorkingColor(TConfigRow Which) const {
   return Row(Which)->data(1, TConfigRowDelegate::WorkingColorRole).value<QColor>();
 }
 
-void TfrmTKDConfig::SetWorkingColor(TConfigRow Which, TColor Color) {
+void TConfigDialog::SetWorkingColor(TConfigRow Which, TColor Color) {
   Row(Which)->setData(1, TConfigRowDelegate::WorkingColorRole, ToQColor(Color));
 }
 
-void TfrmTKDConfig::LoadRows(const TTKDConfig& Config) {
+void TConfigDialog::LoadRows(const TSettings& Config) {
   const QSignalBlocker NotTyping(Rows);  // loading is not a change to preview
   for (const TConfigRowDef& Def : ConfigRowDefs()) {
     const TSettingDef& Setting = Def.Setting();
@@ -246,7 +246,7 @@ void TfrmTKDConfig::LoadRows(const TTKDConfig& Config) {
   }
 }
 
-void TfrmTKDConfig::StoreRows(TTKDConfig& Config) const {
+void TConfigDialog::StoreRows(TSettings& Config) const {
   // Every row is converted before any field changes: a bad row leaves the
   // settings as they were, not half stored.
   struct TStore {
@@ -283,7 +283,7 @@ void TfrmTKDConfig::StoreRows(TTKDConfig& Config) const {
   }
 }
 
-void TfrmTKDConfig::accept() {
+void TConfigDialog::accept() {
   try {
     StoreRows(FConfig);
   } catch (const TRefusedRow& Refused) {
@@ -297,7 +297,7 @@ void TfrmTKDConfig::accept() {
   QDialog::accept();
 }
 
-void TfrmTKDConfig::ShowTimerPreview(const QTreeWidgetItem* Item) {
+void TConfigDialog::ShowTimerPreview(const QTreeWidgetItem* Item) {
   const QColor Background = WorkingColor(TConfigRow::BGColor);
   QColor Digits = lblTimer->palette().color(QPalette::WindowText);
   const std::optional<TConfigRow> Which = RowOf(Item);
@@ -309,23 +309,23 @@ void TfrmTKDConfig::ShowTimerPreview(const QTreeWidgetItem* Item) {
   SetLabelColors(lblTimer, Background, Digits);
 }
 
-void TfrmTKDConfig::RefreshTimerDisplay() { ShowTimerPreview(Rows->currentItem()); }
+void TConfigDialog::RefreshTimerDisplay() { ShowTimerPreview(Rows->currentItem()); }
 
-void TfrmTKDConfig::ChooseRowColor(TConfigRow Which) {
+void TConfigDialog::ChooseRowColor(TConfigRow Which) {
   const std::optional<QColor> Chosen = ColorChooser(this, WorkingColor(Which));
   if (!Chosen) return;
   SetWorkingColor(Which, FromQColor(*Chosen));
   if (ChangesPreview(Which)) ShowTimerPreview(Row(Which));
 }
 
-void TfrmTKDConfig::OnRowChanged(QTreeWidgetItem* Item, int Column) {
+void TConfigDialog::OnRowChanged(QTreeWidgetItem* Item, int Column) {
   const std::optional<TConfigRow> Which = RowOf(Item);
   if (Column == 1 && Which && IsTimeRow(*Which)) RefreshTimerDisplay();
 }
 
-void TfrmTKDConfig::OnCurrentRowChanged(QTreeWidgetItem* Current) { ShowTimerPreview(Current); }
+void TConfigDialog::OnCurrentRowChanged(QTreeWidgetItem* Current) { ShowTimerPreview(Current); }
 
-void TfrmTKDConfig::OnCurrentCellChanged(const QModelIndex& Current) {
+void TConfigDialog::OnCurrentCellChanged(const QModelIndex& Current) {
   // Property-grid style: a focused row is focused in its value cell, where
   // the view's current-changed trigger opens the editor and, on leaving it,
   // closes it again.
@@ -334,12 +334,12 @@ void TfrmTKDConfig::OnCurrentCellChanged(const QModelIndex& Current) {
   }
 }
 
-void TfrmTKDConfig::EditRow(const QModelIndex& Index) {
+void TConfigDialog::EditRow(const QModelIndex& Index) {
   if (RowOf(Rows->itemFromIndex(Index))) Rows->edit(Index.siblingAtColumn(1));
 }
 
 // The next (Step 1) or previous (Step -1) value row after the current one.
-QTreeWidgetItem* TfrmTKDConfig::NeighbourRow(int Step) const {
+QTreeWidgetItem* TConfigDialog::NeighbourRow(int Step) const {
   QTreeWidgetItem* Item = Rows->currentItem();
   do {
     Item = Step > 0 ? Rows->itemBelow(Item) : Rows->itemAbove(Item);
@@ -347,7 +347,7 @@ QTreeWidgetItem* TfrmTKDConfig::NeighbourRow(int Step) const {
   return Item;
 }
 
-bool TfrmTKDConfig::eventFilter(QObject* Watched, QEvent* Event) {
+bool TConfigDialog::eventFilter(QObject* Watched, QEvent* Event) {
   // An open editor has the focus and its own keys; these reach the list only
   // while no row is being edited.
   if (Watched != Rows || Event->type() != QEvent::KeyPress) {
@@ -375,7 +375,7 @@ bool TfrmTKDConfig::eventFilter(QObject* Watched, QEvent* Event) {
   }
 }
 
-void TfrmTKDConfig::btnAdvancedClick() {
+void TConfigDialog::btnAdvancedClick() {
   try {
     ShowAdvancedOptions(FConfig, this);
   } catch (const TDorvaneError& Error) {
@@ -383,8 +383,8 @@ void TfrmTKDConfig::btnAdvancedClick() {
   }
 }
 
-bool ShowConfigDialog(TTKDConfig& Config, QWidget* Owner) {
-  TfrmTKDConfig Dialog(Config, Owner);
+bool ShowConfigDialog(TSettings& Config, QWidget* Owner) {
+  TConfigDialog Dialog(Config, Owner);
   Dialog.LoadRows(Config);
   Dialog.ShowTimerPreview(nullptr);
   // OK stores the rows (the editors write through at once) before it closes.

@@ -12,19 +12,19 @@
 #include <cmath>
 
 #include "dialogs/ConfigCommand.h"
+#include "dialogs/ConfigDialog.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/TKDConfig.h"
 #include "model/Colors.h"
 
 namespace {
 
 using enum TConfigRow;
 
-class TKDConfigTest : public TDialogFixture {
+class ConfigDialogTest : public TDialogFixture {
  protected:
   // The line editor of Which, opened the way the operator opens it: by
   // focusing the row and pressing F2.
-  static QLineEdit* FocusAndEdit(TfrmTKDConfig& Dialog, TConfigRow Which) {
+  static QLineEdit* FocusAndEdit(TConfigDialog& Dialog, TConfigRow Which) {
     Dialog.Rows->setCurrentItem(Dialog.Row(Which));
     QTest::keyClick(Dialog.Rows, Qt::Key_F2);
     // A closed editor lingers hidden until it is deleted.
@@ -39,15 +39,15 @@ class TKDConfigTest : public TDialogFixture {
     Editor->insert(Text);  // as typed over the selection, unlike setText
   }
 
-  static QColor DigitColor(const TfrmTKDConfig& Dialog) {
+  static QColor DigitColor(const TConfigDialog& Dialog) {
     return Dialog.lblTimer->palette().color(QPalette::WindowText);
   }
-  static QColor PreviewBackground(const TfrmTKDConfig& Dialog) {
+  static QColor PreviewBackground(const TConfigDialog& Dialog) {
     return Dialog.lblTimer->palette().color(QPalette::Window);
   }
 };
 
-TEST_F(TKDConfigTest, LoadsEveryRowKindFromSettings) {
+TEST_F(ConfigDialogTest, LoadsEveryRowKindFromSettings) {
   FConfig.RedPlayer = "Kim";
   FConfig.RoundTime = 90.25;
   FConfig.Rounds = 5;
@@ -56,7 +56,7 @@ TEST_F(TKDConfigTest, LoadsEveryRowKindFromSettings) {
   FConfig.InjuryColor = 0x123456;
   FConfig.CommPortNo = 4;
 
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
 
   EXPECT_EQ(Dialog.RowText(RedPlayer), "Kim");
@@ -70,8 +70,8 @@ TEST_F(TKDConfigTest, LoadsEveryRowKindFromSettings) {
   EXPECT_EQ(Dialog.RowText(CommPortNo), "4");
 }
 
-TEST_F(TKDConfigTest, ShowsCategoriesExpandedAndHidesTheHiddenRows) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, ShowsCategoriesExpandedAndHidesTheHiddenRows) {
+  TConfigDialog Dialog(FConfig);
   QStringList Shown;
   for (int I = 0; I < Dialog.Rows->topLevelItemCount(); ++I) {
     const QTreeWidgetItem* Category = Dialog.Rows->topLevelItem(I);
@@ -94,8 +94,8 @@ TEST_F(TKDConfigTest, ShowsCategoriesExpandedAndHidesTheHiddenRows) {
   }
 }
 
-TEST_F(TKDConfigTest, OkStoresTypedRowsAndChosenColoursAndSavesTheFile) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+TEST_F(ConfigDialogTest, OkStoresTypedRowsAndChosenColoursAndSavesTheFile) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     Type(FocusAndEdit(Dialog, RoundTime), " 120.5 ");
     Type(FocusAndEdit(Dialog, BluePlayer), "Lee");
     Dialog.SetRowText(Rounds, "4");
@@ -118,7 +118,7 @@ TEST_F(TKDConfigTest, OkStoresTypedRowsAndChosenColoursAndSavesTheFile) {
   EXPECT_EQ(FConfig.NameColor, 0x030201);
   EXPECT_EQ(FConfig.RoundColor, 16777215);  // untouched rows keep their values
 
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_EQ(Saved.RoundTime, 150);
   EXPECT_EQ(Saved.BluePlayer, "Lee");
@@ -131,18 +131,18 @@ struct TRefusedCase {
   const char* Refused;
   const char* Error;
   const char* Corrected;
-  double (*Stored)(const TTKDConfig&);
+  double (*Stored)(const TSettings&);
 };
 
-class TKDConfigRefusedTest : public TKDConfigTest,
-                             public testing::WithParamInterface<TRefusedCase> {};
+class ConfigDialogRefusedTest : public ConfigDialogTest,
+                                public testing::WithParamInterface<TRefusedCase> {};
 
 // OK on a refused value keeps the dialog and every other edit: the operator
 // corrects the selected row and confirms again.
-TEST_P(TKDConfigRefusedTest, KeepsTheDialogOpenOnTheRefusedRowWithTheOtherEdits) {
+TEST_P(ConfigDialogRefusedTest, KeepsTheDialogOpenOnTheRefusedRowWithTheOtherEdits) {
   const TRefusedCase& Case = GetParam();
   bool Refused = false;
-  WhenShown<TfrmTKDConfig>([&](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([&](TConfigDialog& Dialog) {
     Dialog.SetRowText(RedPlayer, "Kim");
     Dialog.SetRowText(CoachTime, "20");
     Dialog.Rows->setCurrentItem(Dialog.Row(RedPlayer), 1);
@@ -172,27 +172,27 @@ TEST_P(TKDConfigRefusedTest, KeepsTheDialogOpenOnTheRefusedRowWithTheOtherEdits)
   EXPECT_EQ(FConfig.RedPlayer, "Kim");
   EXPECT_EQ(FConfig.CoachTime, 20);
   EXPECT_EQ(Case.Stored(FConfig), QString::fromLatin1(Case.Corrected).toDouble());
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_EQ(Saved.RedPlayer, "Kim");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, TKDConfigRefusedTest,
+    Rows, ConfigDialogRefusedTest,
     testing::Values(
         TRefusedCase{RoundTime, "abc", "'abc' is not a valid floating point value", "150",
-                     [](const TTKDConfig& C) { return C.RoundTime; }},
+                     [](const TSettings& C) { return C.RoundTime; }},
         TRefusedCase{Rounds, "3.5", "'3.5' is not a valid integer value", "2",
-                     [](const TTKDConfig& C) { return double(C.Rounds); }},
+                     [](const TSettings& C) { return double(C.Rounds); }},
         TRefusedCase{InjuryTime, "0",
                      "'0' is not a valid value for \"Injury time\": it must be above 0 and at most "
                      "5999",
-                     "45", [](const TTKDConfig& C) { return C.InjuryTime; }}));
+                     "45", [](const TSettings& C) { return C.InjuryTime; }}));
 
-TEST_F(TKDConfigTest, FractionInNumberOfRoundsStoresNoFieldAndLeavesTheFile) {
+TEST_F(ConfigDialogTest, FractionInNumberOfRoundsStoresNoFieldAndLeavesTheFile) {
   FConfig.SaveConfig();
   const QString FileBefore = SettingsFileText();
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     Dialog.SetRowText(RoundTime, "100");
     Dialog.SetRowText(InjuryTime, "50");
     Dialog.SetRowText(EndOfRoundWarning, "5");
@@ -229,12 +229,12 @@ struct TNumberCase {
   double Stored;      // the field's value when accepted
 };
 
-class TKDConfigNumberTest : public TKDConfigTest,
-                            public testing::WithParamInterface<TNumberCase> {};
+class ConfigDialogNumberTest : public ConfigDialogTest,
+                               public testing::WithParamInterface<TNumberCase> {};
 
-TEST_P(TKDConfigNumberTest, ConvertsOrNamesTheText) {
+TEST_P(ConfigDialogNumberTest, ConvertsOrNamesTheText) {
   const TNumberCase& Case = GetParam();
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.SetRowText(Case.Row, Case.Text);
 
@@ -250,7 +250,7 @@ TEST_P(TKDConfigNumberTest, ConvertsOrNamesTheText) {
   "'" Text "' is not a valid value for \"Each round\": it must be above 0 and at most 5999"
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, TKDConfigNumberTest,
+    Rows, ConfigDialogNumberTest,
     testing::Values(
         TNumberCase{RoundTime, "abc", "'abc' is not a valid floating point value", 0},
         TNumberCase{RoundTime, "", "'' is not a valid floating point value", 0},
@@ -280,11 +280,12 @@ struct TBlinkCase {
   const char* Error;  // empty when the text is accepted
 };
 
-class TKDConfigBlinkTest : public TKDConfigTest, public testing::WithParamInterface<TBlinkCase> {};
+class ConfigDialogBlinkTest : public ConfigDialogTest,
+                              public testing::WithParamInterface<TBlinkCase> {};
 
-TEST_P(TKDConfigBlinkTest, BlinkRowGivesBlinkPeriod) {
+TEST_P(ConfigDialogBlinkTest, BlinkRowGivesBlinkPeriod) {
   const TBlinkCase& Case = GetParam();
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.SetRowText(WinnerBlink, Case.Text);
 
@@ -298,17 +299,17 @@ TEST_P(TKDConfigBlinkTest, BlinkRowGivesBlinkPeriod) {
   "at most 2147483647"
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, TKDConfigBlinkTest,
+    Texts, ConfigDialogBlinkTest,
     testing::Values(TBlinkCase{"fast", 200, 200, "'fast' is not a valid floating point value"},
                     TBlinkCase{"50", 200, 200, "'50' " BLINK_RANGE},
                     TBlinkCase{"250.4", 250.4, 250, ""}, TBlinkCase{"250.5", 250.5, 250, ""},
                     TBlinkCase{"251.5", 251.5, 252, ""}, TBlinkCase{"100", 100, 100, ""},
                     TBlinkCase{"1e12", 200, 200, "'1e12' " BLINK_RANGE}));
 
-TEST_F(TKDConfigTest, PointRulesStayOffThroughRepeatedConfirmation) {
+TEST_F(ConfigDialogTest, PointRulesStayOffThroughRepeatedConfirmation) {
   FConfig.PointGap = 9;
   for (int Time = 0; Time < 2; ++Time) {
-    WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) { Dialog.btnOK->click(); });
+    WhenShown<TConfigDialog>([](TConfigDialog& Dialog) { Dialog.btnOK->click(); });
     ASSERT_TRUE(ShowConfigDialog(FConfig));
   }
   EXPECT_FALSE(FConfig.UsePointGap);
@@ -318,10 +319,10 @@ TEST_F(TKDConfigTest, PointRulesStayOffThroughRepeatedConfirmation) {
   EXPECT_TRUE(SettingsFileText().contains("UsePointCeiling=0"));
 }
 
-TEST_F(TKDConfigTest, CancelChangesNeitherSettingsNorFile) {
+TEST_F(ConfigDialogTest, CancelChangesNeitherSettingsNorFile) {
   FConfig.SaveConfig();
   const QString FileBefore = SettingsFileText();
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     Dialog.SetRowText(RoundTime, "99");
     Dialog.SetRowText(RedPlayer, "Kim");
     Dialog.btnCancel->click();
@@ -333,8 +334,8 @@ TEST_F(TKDConfigTest, CancelChangesNeitherSettingsNorFile) {
   EXPECT_EQ(SettingsFileText(), FileBefore);
 }
 
-TEST_F(TKDConfigTest, EscapeInAnOpenEditorCancelsTheDialog) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+TEST_F(ConfigDialogTest, EscapeInAnOpenEditorCancelsTheDialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     QLineEdit* Editor = FocusAndEdit(Dialog, RoundTime);
     ASSERT_NE(Editor, nullptr);
     Type(Editor, "99");
@@ -347,8 +348,8 @@ TEST_F(TKDConfigTest, EscapeInAnOpenEditorCancelsTheDialog) {
   EXPECT_EQ(FConfig.RoundTime, 180);
 }
 
-TEST_F(TKDConfigTest, EnterInAnOpenEditorConfirmsTheDialog) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+TEST_F(ConfigDialogTest, EnterInAnOpenEditorConfirmsTheDialog) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     QLineEdit* Editor = FocusAndEdit(Dialog, RoundTime);
     ASSERT_NE(Editor, nullptr);
     Type(Editor, "99");
@@ -361,9 +362,9 @@ TEST_F(TKDConfigTest, EnterInAnOpenEditorConfirmsTheDialog) {
   EXPECT_EQ(FConfig.RoundTime, 99);
 }
 
-TEST_F(TKDConfigTest, PreviewStartsAtThreeMinutesOnTheBackground) {
+TEST_F(ConfigDialogTest, PreviewStartsAtThreeMinutesOnTheBackground) {
   FConfig.BGColor = 0x000080;
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.ShowTimerPreview(nullptr);
 
@@ -372,10 +373,10 @@ TEST_F(TKDConfigTest, PreviewStartsAtThreeMinutesOnTheBackground) {
   EXPECT_EQ(DigitColor(Dialog), QColor(Qt::white));
 }
 
-TEST_F(TKDConfigTest, PreviewFollowsTheFocusedRowAndTyping) {
+TEST_F(ConfigDialogTest, PreviewFollowsTheFocusedRowAndTyping) {
   FConfig.InjuryColor = 0x00FFFF;
   FConfig.BreakColor = 0x00FF00;
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.show();
 
@@ -397,8 +398,8 @@ TEST_F(TKDConfigTest, PreviewFollowsTheFocusedRowAndTyping) {
   EXPECT_EQ(DigitColor(Dialog), QColor(Qt::green));
 }
 
-TEST_F(TKDConfigTest, PreviewRoundsToWholeSecondsHalvesToEven) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, PreviewRoundsToWholeSecondsHalvesToEven) {
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.SetRowText(RoundTime, "62.5");
   Dialog.ShowTimerPreview(Dialog.Row(RoundTime));
@@ -408,8 +409,8 @@ TEST_F(TKDConfigTest, PreviewRoundsToWholeSecondsHalvesToEven) {
   EXPECT_EQ(Dialog.lblTimer->text(), "01:04.0");
 }
 
-TEST_F(TKDConfigTest, ColourChooserStartsFromTheWorkingColourAndUpdatesThePreview) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, ColourChooserStartsFromTheWorkingColourAndUpdatesThePreview) {
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.ShowTimerPreview(nullptr);
   QColor Offered;
@@ -429,16 +430,16 @@ TEST_F(TKDConfigTest, ColourChooserStartsFromTheWorkingColourAndUpdatesThePrevie
   EXPECT_EQ(DigitColor(Dialog), QColor(10, 20, 30));
 }
 
-TEST_F(TKDConfigTest, CancelledColourChooserChangesNothing) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, CancelledColourChooserChangesNothing) {
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.ColorChooser = [](QWidget*, const QColor&) { return std::optional<QColor>(); };
   Dialog.ChooseRowColor(RedPlayerColor);
   EXPECT_EQ(Dialog.WorkingColor(RedPlayerColor), QColor(Qt::red));
 }
 
-TEST_F(TKDConfigTest, ColourRowEditorShowsTheWorkingColourAndOpensTheChooser) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, ColourRowEditorShowsTheWorkingColourAndOpensTheChooser) {
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.ColorChooser = [](QWidget*, const QColor&) { return std::optional(QColor(5, 6, 7)); };
   Dialog.show();
@@ -465,12 +466,13 @@ struct TMoveCase {
   TConfigRow Expected;
 };
 
-class TKDConfigMoveTest : public TKDConfigTest, public testing::WithParamInterface<TMoveCase> {};
+class ConfigDialogMoveTest : public ConfigDialogTest,
+                             public testing::WithParamInterface<TMoveCase> {};
 
 // One slip of the arrow key on a True/False row used to flip it.
-TEST_P(TKDConfigMoveTest, KeysMoveBetweenRowsAndLeaveTheValue) {
+TEST_P(ConfigDialogMoveTest, KeysMoveBetweenRowsAndLeaveTheValue) {
   const TMoveCase& Case = GetParam();
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.show();
   Dialog.Rows->setFocus();
@@ -495,7 +497,7 @@ TEST_P(TKDConfigMoveTest, KeysMoveBetweenRowsAndLeaveTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, TKDConfigMoveTest,
+    Keys, ConfigDialogMoveTest,
     testing::Values(TMoveCase{"Down", Qt::Key_Down, false, DisqualifyPenalty},
                     TMoveCase{"Up", Qt::Key_Up, false, Rounds},
                     TMoveCase{"Tab", Qt::Key_Tab, false, DisqualifyPenalty},
@@ -506,10 +508,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TMoveCase{"BacktabInEditor", Qt::Key_Backtab, true, Rounds}),
     [](const testing::TestParamInfo<TMoveCase>& Info) { return Info.param.Name; });
 
-TEST_F(TKDConfigTest, SpaceEnterAndF2OpenTheEditorWithoutChangingTheValue) {
+TEST_F(ConfigDialogTest, SpaceEnterAndF2OpenTheEditorWithoutChangingTheValue) {
   for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_F2}) {
     SCOPED_TRACE(Key);
-    TfrmTKDConfig Dialog(FConfig);
+    TConfigDialog Dialog(FConfig);
     Dialog.LoadRows(FConfig);
     Dialog.show();
     Dialog.Rows->setCurrentItem(Dialog.Row(RoundTime), 1);
@@ -529,7 +531,7 @@ TEST_F(TKDConfigTest, SpaceEnterAndF2OpenTheEditorWithoutChangingTheValue) {
 }
 
 // Clicks the value cell of Row; the list that opens there, or null.
-QComboBox* ClickOpenRowList(TfrmTKDConfig& Dialog, TConfigRow Row) {
+QComboBox* ClickOpenRowList(TConfigDialog& Dialog, TConfigRow Row) {
   const QRect Cell =
       Dialog.Rows->visualItemRect(Dialog.Row(Row)).adjusted(Dialog.Rows->columnWidth(0), 0, 0, 0);
   QTest::mouseClick(Dialog.Rows->viewport(), Qt::LeftButton, {}, Cell.center());
@@ -540,8 +542,8 @@ QComboBox* ClickOpenRowList(TfrmTKDConfig& Dialog, TConfigRow Row) {
   return Editor;
 }
 
-TEST_F(TKDConfigTest, ClickOpensTheTrueFalseListAndTheWheelCannotFlipIt) {
-  TfrmTKDConfig Dialog(FConfig);
+TEST_F(ConfigDialogTest, ClickOpensTheTrueFalseListAndTheWheelCannotFlipIt) {
+  TConfigDialog Dialog(FConfig);
   Dialog.LoadRows(FConfig);
   Dialog.show();
   QComboBox* Editor = ClickOpenRowList(Dialog, UseSuddenDeath);
@@ -567,21 +569,22 @@ void RunOnAnSvgaScreen() {
   Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + Config);
   Child.setProcessEnvironment(Env);
   Child.setProcessChannelMode(QProcess::MergedChannels);
-  Child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=TKDConfigTest.FitsASmallScreenWithItsButtonsOnIt")});
+  Child.start(
+      QCoreApplication::applicationFilePath(),
+      {QStringLiteral("--gtest_filter=ConfigDialogTest.FitsASmallScreenWithItsButtonsOnIt")});
   ASSERT_TRUE(Child.waitForFinished(60000));
   const QByteArray Output = Child.readAll();
   EXPECT_EQ(Child.exitCode(), 0) << Output.toStdString();
-  EXPECT_TRUE(Output.contains("[       OK ] TKDConfigTest.FitsASmallScreen"))
+  EXPECT_TRUE(Output.contains("[       OK ] ConfigDialogTest.FitsASmallScreen"))
       << Output.toStdString();
 }
 
-TEST_F(TKDConfigTest, FitsASmallScreenWithItsButtonsOnIt) {
+TEST_F(ConfigDialogTest, FitsASmallScreenWithItsButtonsOnIt) {
   if (QGuiApplication::primaryScreen()->availableGeometry().height() > 600) {
     RunOnAnSvgaScreen();
     return;
   }
-  TfrmTKDConfig Dialog(FConfig);
+  TConfigDialog Dialog(FConfig);
   Dialog.show();
   const QRect Area = Dialog.screen()->availableGeometry();
   EXPECT_TRUE(Area.contains(Dialog.geometry())) << Dialog.geometry().height();
@@ -592,8 +595,8 @@ TEST_F(TKDConfigTest, FitsASmallScreenWithItsButtonsOnIt) {
 
 }  // namespace
 
-TEST_F(TKDConfigTest, RuleSetRowOffersTheTwoRuleSetsAndOkStoresTheChoice) {
-  WhenShown<TfrmTKDConfig>([](TfrmTKDConfig& Dialog) {
+TEST_F(ConfigDialogTest, RuleSetRowOffersTheTwoRuleSetsAndOkStoresTheChoice) {
+  WhenShown<TConfigDialog>([](TConfigDialog& Dialog) {
     EXPECT_EQ(Dialog.RowText(Rules), "Classic");
     QComboBox* Editor = ClickOpenRowList(Dialog, Rules);
     ASSERT_NE(Editor, nullptr);
@@ -610,7 +613,7 @@ TEST_F(TKDConfigTest, RuleSetRowOffersTheTwoRuleSetsAndOkStoresTheChoice) {
   EXPECT_EQ(FConfig.Rules, "BestOfThree");
   EXPECT_EQ(FConfig.GamJeomLimit, 4);
   EXPECT_EQ(FConfig.RoundPointGap, 12);
-  TTKDConfig Saved;
+  TSettings Saved;
   Saved.LoadConfig();
   EXPECT_EQ(Saved.Rules, "BestOfThree");
 }

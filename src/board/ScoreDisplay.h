@@ -214,7 +214,7 @@ class TfrmDorvane : public QWidget,
   TSide AskRefereeDecision(int32_t Round);
   // The score display (ScoreEntry.cpp).
   void WriteShownScore(TSide Side, const TScoreKeeper& ScoreMgr);
-  void WritePenaltyCount(TSide Side, const TScoreKeeper& ScoreMgr, bool Whole);
+  void WritePenaltyCount(TSide Side, const TScoreKeeper& ScoreMgr);
   void ShowMarker(TSide Side, const TScoreKeeper& ScoreMgr);
   void SetLabelText(QLabel* Label, const QString& Text);
   // The window's life (ScoreDisplay.cpp).

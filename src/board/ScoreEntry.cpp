@@ -17,13 +17,6 @@
 
 namespace {
 
-int64_t WholePart(double PenaltyTotal) { return static_cast<int64_t>(std::trunc(PenaltyTotal)); }
-
-// A total with a half in it: round(10 P - 10 trunc(P)) > 0, halves to even.
-bool HalfPenaltyShown(double PenaltyTotal) {
-  return std::nearbyint(10 * PenaltyTotal - 10 * std::trunc(PenaltyTotal)) > 0;
-}
-
 double PenaltyOf(TSide Side, const TScoreKeeper& Mgr) {
   return Side == TSide::Red ? Mgr.RedPenalty() : Mgr.BluePenalty();
 }
@@ -42,10 +35,8 @@ void TfrmDorvane::WriteShownScore(TSide Side, const TScoreKeeper& Mgr) {
                QString::number(ShownScore(Mgr, Side)));
 }
 
-void TfrmDorvane::WritePenaltyCount(TSide Side, const TScoreKeeper& Mgr, bool Whole) {
-  const double Total = PenaltyOf(Side, Mgr);
-  SetLabelText(Side == TSide::Red ? lblRedPenalty : lblBluePenalty,
-               Whole ? QString::number(WholePart(Total)) : QStringLiteral("0"));
+void TfrmDorvane::WritePenaltyCount(TSide Side, const TScoreKeeper& Mgr) {
+  SetLabelText(Side == TSide::Red ? lblRedPenalty : lblBluePenalty, ShownPenaltyCount(Mgr, Side));
 }
 
 void TfrmDorvane::ShowMarker(TSide Side, const TScoreKeeper& Mgr) {
@@ -56,26 +47,21 @@ void TfrmDorvane::ShowMarker(TSide Side, const TScoreKeeper& Mgr) {
 void TfrmDorvane::ShowScore(TSide Side, const TScoreKeeper& Mgr) {
   WriteShownScore(Side, Mgr);
   if (Mgr.PenaltyIncrement() && !Mgr.ShowPenaltyTotal()) {
-    WritePenaltyCount(Side, Mgr, false);
+    WritePenaltyCount(Side, Mgr);
     ShowMarker(Side, Mgr);
   }
 }
 
 void TfrmDorvane::ShowPenalty(TSide Side, const TScoreKeeper& Mgr) {
-  if (Mgr.PenaltyIncrement()) {
-    WriteShownScore(OpponentOf(Side), Mgr);
-    WritePenaltyCount(Side, Mgr, Mgr.ShowPenaltyTotal());
-  } else {
-    WritePenaltyCount(Side, Mgr, true);
-  }
+  if (Mgr.PenaltyIncrement()) WriteShownScore(OpponentOf(Side), Mgr);
+  WritePenaltyCount(Side, Mgr);
   ShowMarker(Side, Mgr);
 }
 
 void TfrmDorvane::ShowAllScores(const TScoreKeeper& Mgr) {
-  const bool Whole = !Mgr.PenaltyIncrement() || Mgr.ShowPenaltyTotal();
   for (TSide Side : {TSide::Red, TSide::Blue}) {
     WriteShownScore(Side, Mgr);
-    WritePenaltyCount(Side, Mgr, Whole);
+    WritePenaltyCount(Side, Mgr);
     ShowMarker(Side, Mgr);
   }
 }

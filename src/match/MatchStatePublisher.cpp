@@ -43,11 +43,6 @@ TClockPhase PhaseOf(TClockState State) {
   return TClockPhase::Idle;
 }
 
-// A total with a half in it: round(10 P - 10 trunc(P)) > 0, halves to even.
-bool HalfPenaltyShown(double PenaltyTotal) {
-  return std::nearbyint(10 * PenaltyTotal - 10 * std::trunc(PenaltyTotal)) > 0;
-}
-
 const QString& UpdateReadyText() {
   static const QString Text = QCoreApplication::translate("Board", "Update ready");
   return Text;
@@ -126,11 +121,7 @@ TSideState TMatchStatePublisher::SideState(TSide Side) const {
   Result.Score = Red ? Mgr.RedScore() : Mgr.BlueScore();
   Result.Penalties = Red ? Mgr.RedPenalty() : Mgr.BluePenalty();
   Result.ShownScore = QString::number(ShownScore(Mgr, Side));
-  // Penalty increment without the total shows the half mark beside a "0".
-  const bool Whole = !Mgr.PenaltyIncrement() || Mgr.ShowPenaltyTotal();
-  Result.ShownPenalties = Whole
-                              ? QString::number(static_cast<int64_t>(std::trunc(Result.Penalties)))
-                              : QStringLiteral("0");
+  Result.ShownPenalties = ShownPenaltyCount(Mgr, Side);
   Result.HalfPenaltyShown = HalfPenaltyShown(Result.Penalties);
   const TColor PlayerColor = Red ? Config.RedPlayerColor : Config.BluePlayerColor;
   // The winner's score blinks between the player's colour and the names'.

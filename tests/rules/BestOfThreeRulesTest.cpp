@@ -10,8 +10,6 @@
 
 namespace {
 
-enum class TEvent { Score, Penalty, Break, TimeUp, Stopped };
-
 struct TBestOfThreeCase {
   const char* Name;
   // The winners of the rounds decided before this one.
@@ -42,21 +40,6 @@ TSettings BestOfThreeConfig() {
   Config.PointGap = 1;
   Config.DisqualifyPenalty = 1;
   return Config;
-}
-
-void Raise(const TRuleSet& Rules, TRulesHost& Host, TEvent Event) {
-  switch (Event) {
-    case TEvent::Score:
-      return Rules.ScoreChanged(Host);
-    case TEvent::Penalty:
-      return Rules.PenaltyChanged(Host);
-    case TEvent::Break:
-      return Rules.BreakStarted(Host);
-    case TEvent::TimeUp:
-      return Rules.RunEnded(Host, true);
-    case TEvent::Stopped:
-      return Rules.RunEnded(Host, false);
-  }
 }
 
 constexpr TWinner None = TWinner::None, Red = TWinner::Red, Blue = TWinner::Blue;

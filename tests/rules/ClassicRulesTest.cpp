@@ -8,8 +8,6 @@
 
 namespace {
 
-enum class TEvent { Score, Penalty, TimeUp, Stopped };
-
 struct TClassicCase {
   const char* Name;
   int32_t Red, Blue;
@@ -37,19 +35,6 @@ TSettings ClassicConfig() {
   Config.FirstToScore = true;
   Config.ResetScoreForSuddenDeath = true;
   return Config;
-}
-
-void Raise(const TRuleSet& Rules, TRulesHost& Host, TEvent Event) {
-  switch (Event) {
-    case TEvent::Score:
-      return Rules.ScoreChanged(Host);
-    case TEvent::Penalty:
-      return Rules.PenaltyChanged(Host);
-    case TEvent::TimeUp:
-      return Rules.RunEnded(Host, true);
-    case TEvent::Stopped:
-      return Rules.RunEnded(Host, false);
-  }
 }
 
 constexpr TWinner None = TWinner::None, Red = TWinner::Red, Blue = TWinner::Blue;

@@ -7,6 +7,7 @@
 #include "model/BestOfThree.h"
 #include "model/ScoreKeeper.h"
 #include "model/Settings.h"
+#include "rules/RuleSet.h"
 #include "rules/RulesHost.h"
 
 // Stands where the round flow stands: a real score manager and rounds, and
@@ -66,3 +67,21 @@ class TRulesTestHost final : public TRulesHost {
 
   const TSettings& FConfig;
 };
+
+// A match event the rules hear, raised on Rules through Host.
+enum class TEvent { Score, Penalty, Break, TimeUp, Stopped };
+
+inline void Raise(const TRuleSet& Rules, TRulesHost& Host, TEvent Event) {
+  switch (Event) {
+    case TEvent::Score:
+      return Rules.ScoreChanged(Host);
+    case TEvent::Penalty:
+      return Rules.PenaltyChanged(Host);
+    case TEvent::Break:
+      return Rules.BreakStarted(Host);
+    case TEvent::TimeUp:
+      return Rules.RunEnded(Host, true);
+    case TEvent::Stopped:
+      return Rules.RunEnded(Host, false);
+  }
+}
